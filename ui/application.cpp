@@ -1,10 +1,11 @@
 #include "ui/application.hpp"
 
 #include <QApplication>
-#include <QFont>
 #include <QLocale>
 #include <QStyle>
 #include <QStyleFactory>
+
+#include "ui/platform.hpp"
 
 namespace ui {
 
@@ -12,9 +13,7 @@ void PrepareApplication() {
   QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
   QApplication::setStyle(fusion);
   QApplication::setPalette(fusion->standardPalette());
-  // Used only where the named face is missing; both have the metrics of the face they replace.
-  QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-  QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+  platform::SubstituteFonts();
   QApplication::setWindowIcon(CloudIcon());  // the window shows it too: it has none of its own
   // Lets desktop shells (Wayland ones in particular) find the desktop entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(CALCULO_APP_ID));

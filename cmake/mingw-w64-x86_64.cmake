@@ -1,0 +1,15 @@
+# Cross-compiles for 64-bit Windows with Debian's mingw-w64. The -posix compilers use the
+# winpthread thread model, which std::thread and Qt need.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(CALCULO_MINGW_PREFIX x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${CALCULO_MINGW_PREFIX}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${CALCULO_MINGW_PREFIX}-g++-posix)
+set(CMAKE_RC_COMPILER ${CALCULO_MINGW_PREFIX}-windres)
+
+list(APPEND CMAKE_FIND_ROOT_PATH /usr/${CALCULO_MINGW_PREFIX})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)

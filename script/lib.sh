@@ -1,0 +1,25 @@
+# Shared by the scripts in this folder: source it, do not run it.
+
+die() {  # die MESSAGE...: says why on standard error and stops the script
+  echo "$(basename "$0"): $*" >&2
+  exit 1
+}
+
+as_root() {  # as_root COMMAND...: runs it as root, through sudo unless we already are
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null; then
+    sudo "$@"
+  else
+    die "needs root for: $* (run as root or install sudo)"
+  fi
+}
+
+wait_for() {  # wait_for SECONDS COMMAND...: polls until COMMAND succeeds, or dies on time-out
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@" >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || die "timed out waiting for: $*"
+    sleep 0.1
+  done
+}
