@@ -5,15 +5,12 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-#include "ui/platform.hpp"
-
 namespace ui {
 
 void PrepareApplication() {
   QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
   QApplication::setStyle(fusion);
   QApplication::setPalette(fusion->standardPalette());
-  platform::SubstituteFonts();
   QApplication::setWindowIcon(CloudIcon());  // the window shows it too: it has none of its own
   // Lets desktop shells (Wayland ones in particular) find the desktop entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(CALCULO_APP_ID));

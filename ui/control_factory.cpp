@@ -82,8 +82,22 @@ QString ObjectName(const ControlRecord& record) {
   return record.index == kNoIndex ? name : QStringLiteral("%1(%2)").arg(name).arg(record.index);
 }
 
+QStringList DrawingFamilies(std::string_view face) {
+  // "MS Sans Serif" is a bitmap face, drawn neither bold nor at other sizes: never ask for it.
+  // Windows' own scalable stand-in comes first, then faces with the metrics of the layout's,
+  // which Linux desktops have and Wine takes from its host.
+  if (face == "MS Sans Serif") {
+    return {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans")};
+  }
+  if (face == "Times New Roman") {
+    return {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")};
+  }
+  return {ToQString(face)};
+}
+
 QFont LayoutFont(const FontStyle& style) {
-  QFont font(ToQString(style.face));
+  QFont font;
+  font.setFamilies(DrawingFamilies(style.face));
   font.setPixelSize(PointsToPixels(style.points));
   font.setBold(style.bold);
   font.setItalic(style.italic);

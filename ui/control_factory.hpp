@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include "ui/layout.hpp"
@@ -13,6 +14,9 @@ QString ObjectName(const ControlRecord& record);
 
 // Creates the control of a layout record on the parent, placed, coloured and with its text.
 QWidget* CreateControl(const ControlRecord& record, QWidget* parent);
+
+// The families that draw a face of the layout here, best first.
+QStringList DrawingFamilies(std::string_view face);
 
 // The font of a record, sized in pixels at the layout's 96 dots per inch.
 QFont LayoutFont(const FontStyle& style);

@@ -7,7 +7,4 @@ namespace ui::platform {
 // Runs before the QApplication exists, for choices that Qt reads when it starts.
 void PrepareProcess();
 
-// Maps the layout's faces, "MS Sans Serif" and "Times New Roman", to the faces that draw them here.
-void SubstituteFonts();
-
 }  // namespace ui::platform

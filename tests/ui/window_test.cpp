@@ -219,10 +219,12 @@ TEST_F(WindowTest, CaptionsOfTheBoxesFitOnOneLine) {
   }
 }
 
-TEST_F(WindowTest, MissingFacesAreReplacedByMetricCompatibleOnes) {
+TEST_F(WindowTest, LayoutFacesAreDrawnByScalableStandIns) {
+  // The bitmap "MS Sans Serif" would draw the bold captions regular.
+  EXPECT_FALSE(Box("D(0)")->font().families().contains("MS Sans Serif"));
   const QFontInfo sans(Box("D(0)")->font());
   const QFontInfo serif(window_->Control("Label3")->font());
-  EXPECT_TRUE(sans.family() == "MS Sans Serif" || sans.family() == "Liberation Sans")
+  EXPECT_TRUE(sans.family() == "Microsoft Sans Serif" || sans.family() == "Liberation Sans")
       << sans.family().toStdString();
   EXPECT_TRUE(serif.family() == "Times New Roman" || serif.family() == "Liberation Serif")
       << serif.family().toStdString();
