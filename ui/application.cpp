@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "ui/app_identity.hpp"
 #include "ui/platform.hpp"
 
 namespace ui {
@@ -16,7 +17,7 @@ void PrepareApplication() {
   platform::SubstituteFonts();
   QApplication::setWindowIcon(CloudIcon());  // the window shows it too: it has none of its own
   // Lets desktop shells (Wayland ones in particular) find the desktop entry and its icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral(CALCULO_APP_ID));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
 }
 
 QIcon CloudIcon() {
