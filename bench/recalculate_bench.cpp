@@ -1,38 +1,23 @@
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <string>
 
 #include "calc/number_text.hpp"
 #include "calc/recalculate.hpp"
-#include "tests/support/table_sheet.hpp"
+#include "tests/support/reference_runs.hpp"
 
 namespace {
 
-// D(0), D(1), D(3), D(4) of the reference runs: five with flow, five without.
-const std::array<std::array<const char*, 4>, 10> kRuns = {{
-    {"0.20", "120", "0.009", "1.00"},
-    {"0.20", "147.5", "0.009", "1.00"},
-    {"0.20", "180", "0.013", "0.5"},
-    {"0.30", "90", "0.013", "2"},
-    {"1", "200", "0.015", "0.3"},
-    {"0.20", "0", "0.009", "1.00"},
-    {"0.20", "360", "0.009", "1.00"},
-    {"0.20", "0.01", "0.009", "1.00"},
-    {"0", "120", "0.009", "1.00"},
-    {"0.20", "-120", "0.009", "1.00"},
-}};
-
 void BM_Recalculate(benchmark::State& state) {
-  const auto& run = kRuns[static_cast<std::size_t>(state.range(0))];
-  calc::testing::TableSheet sheet;
-  sheet.d = {run[0], run[1], "", run[2], run[3]};
+  const auto& run = calc::testing::kReferenceRuns[static_cast<std::size_t>(state.range(0))];
+  calc::testing::TableSheet sheet(run.inputs);
   for (auto _ : state) {
     calc::Recalculate(sheet);
-    benchmark::DoNotOptimize(sheet.r);
+    benchmark::DoNotOptimize(sheet.ResultTexts());
   }
 }
-BENCHMARK(BM_Recalculate)->DenseRange(0, 9);
+BENCHMARK(BM_Recalculate)
+    ->DenseRange(0, static_cast<int>(calc::testing::kReferenceRuns.size()) - 1);
 
 void BM_ReadInput(benchmark::State& state) {
   for (auto _ : state) {

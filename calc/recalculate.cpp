@@ -15,10 +15,6 @@ constexpr double kOneHalf = 0.5;
 constexpr double kTwoThirds = 2.0 / 3.0;
 constexpr double kFroudeFactor = 0.319;
 
-constexpr int kResultCount = 14;
-constexpr int kNeverWritten = 6;  // the section factor box
-constexpr int kUtilisation = 13;  // written only by a run that computes the flow
-
 // A value that is not finite where the run must write or use it.
 struct ArithmeticFailure {};
 
@@ -30,60 +26,61 @@ class SectionRun {
       : sheet_(sheet), separator_(decimalSeparator) {}
 
   void Execute() {
-    const double diameter = Input(0);
-    const double theta = Input(1) * kPi / 180;
-    WriteFixed(0, theta);
+    const double diameter = Input(kDiameter);
+    const double theta = Input(kAngle) * kPi / 180;
+    WriteFixed(kAngleInRadians, theta);
 
     const double sinTheta = std::sin(theta);
     const double sinHalfTheta = std::sin(theta / 2);
     const double area = diameter * diameter * ((theta - sinTheta) * kOneEighth);
-    WriteFixed(1, area);
-    WriteFixed(2, theta * kOneHalf * diameter);
+    WriteFixed(kArea, area);
+    WriteFixed(kWettedPerimeter, theta * kOneHalf * diameter);
 
     double hydraulicRadius = 0;
     if (theta == 0) {
-      Write(3, kInfinito);
+      Write(kHydraulicRadius, kInfinito);
     } else {
       hydraulicRadius = (1 - sinTheta / theta) * kOneQuarter * diameter;
-      WriteFixed(3, hydraulicRadius);
+      WriteFixed(kHydraulicRadius, hydraulicRadius);
     }
 
-    WriteFixed(4, sinHalfTheta * diameter);
+    WriteFixed(kSurfaceWidth, sinHalfTheta * diameter);
     double hydraulicDepth = 0;
-    if (ReadBack(4) == 0) {
-      Write(5, kInfinito);
+    if (ReadBack(kSurfaceWidth) == 0) {
+      Write(kHydraulicDepth, kInfinito);
     } else {
       hydraulicDepth = (theta - sinTheta) * kOneEighth / sinHalfTheta * diameter;
-      WriteFixed(5, hydraulicDepth);
+      WriteFixed(kHydraulicDepth, hydraulicDepth);
     }
 
-    WriteFixed(7, diameter / 2 * (1 - std::cos(theta / 2)));
-    Write(8, Result(3));
-    Write(9, Result(1));
+    WriteFixed(kWaterDepth, diameter / 2 * (1 - std::cos(theta / 2)));
+    Write(kHydraulicRadiusCopy, Result(kHydraulicRadius));
+    Write(kAreaCopy, Result(kArea));
 
-    const double roughness = Input(3);
-    const double slope = Input(4);
-    if (roughness == 0 || Result(5) == kInfinito || Result(3) == kInfinito) {
-      Write(10, "");
-      Write(11, "");
-      Write(12, "");
+    const double roughness = Input(kRoughness);
+    const double slope = Input(kSlope);
+    if (roughness == 0 || Result(kHydraulicDepth) == kInfinito ||
+        Result(kHydraulicRadius) == kInfinito) {
+      for (const Box box : kFlow) {
+        Write(box, "");
+      }
       return;
     }
 
     const double slopeFactor = std::sqrt(slope / 100);
     const double velocity = std::pow(hydraulicRadius, kTwoThirds) * (1 / roughness) * slopeFactor;
-    WriteFixed(10, velocity);
-    WriteFixed(11, velocity * area);
-    WriteFixed(12, velocity * kFroudeFactor / std::sqrt(hydraulicDepth));
-    Write(kUtilisation, FormatGeneral(Finite(ReadBack(7) / diameter * 100), separator_));
+    WriteFixed(kVelocity, velocity);
+    WriteFixed(kDischarge, velocity * area);
+    WriteFixed(kFroudeNumber, velocity * kFroudeFactor / std::sqrt(hydraulicDepth));
+    Write(kUtilisation, FormatGeneral(Finite(ReadBack(kWaterDepth) / diameter * 100), separator_));
   }
 
-  // Empties every box of R(0)-R(12) that this run has not written, so that no result of an
-  // earlier run stands beside the new inputs.
+  // Empties every result box but the section factor and the utilisation that this run has not
+  // written, so that no result of an earlier run stands beside the new inputs.
   void EmptyUnwrittenResults() {
-    for (int index = 0; index < kUtilisation; ++index) {
-      if (index != kNeverWritten && !written_[static_cast<std::size_t>(index)]) {
-        Write(index, "");
+    for (const Box box : kResults) {
+      if (box != kSectionFactor && box != kUtilisation && !Written(box)) {
+        Write(box, "");
       }
     }
   }
@@ -96,26 +93,26 @@ class SectionRun {
     return value;
   }
 
-  double Input(int index) const {
-    const std::optional<double> value = ReadInput(sheet_.Text(BoxArray::D, index));
+  double Input(Box box) const {
+    const std::optional<double> value = ReadInput(sheet_.Text(box));
     if (!value) {
       throw ArithmeticFailure{};
     }
     return *value;
   }
 
-  std::string Result(int index) const { return sheet_.Text(BoxArray::R, index); }
+  std::string Result(Box box) const { return sheet_.Text(box); }
 
-  double ReadBack(int index) const { return Finite(ReadDisplayed(Result(index), separator_)); }
+  double ReadBack(Box box) const { return Finite(ReadDisplayed(Result(box), separator_)); }
 
-  void Write(int index, std::string_view text) {
-    sheet_.SetText(BoxArray::R, index, text);
-    written_[static_cast<std::size_t>(index)] = true;
+  bool Written(Box box) const { return written_[static_cast<std::size_t>(box.index)]; }
+
+  void Write(Box box, std::string_view text) {
+    sheet_.SetText(box, text);
+    written_[static_cast<std::size_t>(box.index)] = true;
   }
 
-  void WriteFixed(int index, double value) {
-    Write(index, FormatFixed4(Finite(value), separator_));
-  }
+  void WriteFixed(Box box, double value) { Write(box, FormatFixed4(Finite(value), separator_)); }
 
   BoxSheet& sheet_;
   std::string_view separator_;

@@ -1,6 +1,7 @@
 // Recalculate over random input texts and random earlier result texts. Input: fields separated
 // by '|': D(0), D(1), D(3), D(4), the separator's choice, then R(0) to R(13) as they stood.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,14 +11,17 @@
 #include "calc/recalculate.hpp"
 #include "tests/support/table_sheet.hpp"
 
+namespace calc {
 namespace {
 
 constexpr std::array<std::string_view, 4> kSeparators = {".", ",", "\u066B", "'"};
 
+constexpr std::size_t kFieldCount = 5 + kResultCount;
+
 std::vector<std::string> Fields(std::string_view data) {
   std::vector<std::string> fields;
   std::size_t start = 0;
-  while (fields.size() < 19) {
+  while (fields.size() < kFieldCount) {
     const std::size_t bar = data.find('|', start);
     fields.emplace_back(data.substr(start, bar == std::string_view::npos ? bar : bar - start));
     if (bar == std::string_view::npos) {
@@ -25,13 +29,13 @@ std::vector<std::string> Fields(std::string_view data) {
     }
     start = bar + 1;
   }
-  fields.resize(19);
+  fields.resize(kFieldCount);
   return fields;
 }
 
 bool IsFixed(const std::string& text, std::string_view separator) {
-  const double value = calc::ReadDisplayed(text, separator);
-  return value == value && calc::FormatFixed4(value, separator) == text;
+  const double value = ReadDisplayed(text, separator);
+  return value == value && FormatFixed4(value, separator) == text;
 }
 
 bool IsDigits(std::string_view text) {
@@ -63,40 +67,46 @@ void Check(bool holds) {
   }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::vector<std::string> fields =
-      Fields(std::string_view(reinterpret_cast<const char*>(data), size));
+void RunOnce(std::string_view data) {
+  const std::vector<std::string> fields = Fields(data);
   const std::string_view separator =
       kSeparators[fields[4].empty() ? 0 : static_cast<unsigned char>(fields[4][0]) % 4];
-  calc::testing::TableSheet sheet;
-  sheet.d = {fields[0], fields[1], "", fields[2], fields[3]};
-  for (std::size_t i = 0; i < 14; ++i) {
-    sheet.r[i] = fields[5 + i];
+  testing::TableSheet sheet({fields[0], fields[1], fields[2], fields[3]});
+  for (const Box box : kResults) {
+    sheet[box] = fields[5 + static_cast<std::size_t>(box.index)];
   }
-  const calc::testing::TableSheet before = sheet;
+  const testing::TableSheet before = sheet;
 
-  calc::Recalculate(sheet, separator);
+  Recalculate(sheet, separator);
 
-  const auto& r = sheet.r;
-  for (std::size_t i = 0; i < 13; ++i) {
-    if (i != 6) {
-      Check(r[i].empty() || r[i] == calc::kInfinito || IsFixed(r[i], separator));
+  for (const Box box : kResults) {
+    if (box != kSectionFactor && box != kUtilisation) {
+      const std::string& text = sheet[box];
+      Check(text.empty() || text == kInfinito || IsFixed(text, separator));
     }
   }
-  Check(r[6] == before.r[6]);
-  Check(sheet.d == before.d);
-  if (!r[9].empty()) {
-    Check(r[8] == r[3] && r[9] == r[1]);
+  Check(sheet[kSectionFactor] == before[kSectionFactor]);
+  Check(sheet.Inputs() == before.Inputs());
+  if (!sheet[kAreaCopy].empty()) {
+    Check(sheet[kHydraulicRadiusCopy] == sheet[kHydraulicRadius] &&
+          sheet[kAreaCopy] == sheet[kArea]);
   }
   // The flow boxes fill in order and stop at a failure: never a number after an empty box.
-  Check(!(r[10].empty() && !r[11].empty()) && !(r[11].empty() && !r[12].empty()));
-  for (std::size_t i = 10; i <= 12; ++i) {
-    Check(r[i] != calc::kInfinito);
+  for (std::size_t i = 1; i < kFlow.size(); ++i) {
+    Check(!(sheet[kFlow[i - 1]].empty() && !sheet[kFlow[i]].empty()));
   }
-  if (r[13] != before.r[13]) {
-    Check(!r[12].empty() && IsGeneral(r[13], separator));
+  for (const Box box : kFlow) {
+    Check(sheet[box] != kInfinito);
   }
+  if (sheet[kUtilisation] != before[kUtilisation]) {
+    Check(!sheet[kFroudeNumber].empty() && IsGeneral(sheet[kUtilisation], separator));
+  }
+}
+
+}  // namespace
+}  // namespace calc
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  calc::RunOnce(std::string_view(reinterpret_cast<const char*>(data), size));
   return 0;
 }

@@ -1,4 +1,7 @@
-# Shared by the scripts in this folder: source it, do not run it.
+# Shared by the scripts in this folder and the shell tests: source it, do not run it.
+
+# Under `set -e` a failing command stops the script: say which one, so that none stops silently.
+trap 'lib_status=$?; echo "$(basename "$0"): stopped: \"$BASH_COMMAND\" failed with status $lib_status" >&2' ERR
 
 die() {  # die MESSAGE...: says why on standard error and stops the script
   echo "$(basename "$0"): $*" >&2

@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "ui/app_identity.hpp"
+
 namespace ui {
 
 void PrepareApplication() {
@@ -13,7 +15,7 @@ void PrepareApplication() {
   QApplication::setPalette(fusion->standardPalette());
   QApplication::setWindowIcon(CloudIcon());  // the window shows it too: it has none of its own
   // Lets desktop shells (Wayland ones in particular) find the desktop entry and its icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral(CALCULO_APP_ID));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
 }
 
 QIcon CloudIcon() {

@@ -77,6 +77,11 @@ void ApplyColours(const ControlRecord& record, QWidget* widget) {
 
 }  // namespace
 
+QString ObjectName(calc::Box box) {
+  const std::string_view array = box.array == calc::BoxArray::D ? kInputArray : kResultArray;
+  return QStringLiteral("%1(%2)").arg(ToQString(array)).arg(box.index);
+}
+
 QString ObjectName(const ControlRecord& record) {
   const QString name = ToQString(record.name);
   return record.index == kNoIndex ? name : QStringLiteral("%1(%2)").arg(name).arg(record.index);

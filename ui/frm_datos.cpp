@@ -38,7 +38,7 @@ FrmDatos::FrmDatos(std::string decimalSeparator, QWidget* parent)
   ChainTabOrder();
   // The layout's initial results belong to other inputs; show those of the inputs in view.
   calc::Recalculate(sheet_, decimalSeparator_);
-  sheet_.Box(calc::BoxArray::D, 0)->setFocus();
+  sheet_.Widget(calc::kDiameter)->setFocus();
 }
 
 QWidget* FrmDatos::Control(const QString& name) const {
@@ -65,7 +65,7 @@ void FrmDatos::BuildControls() {
     if (caption != nullptr && caption->kind == ControlKind::Label) {
       box->setAccessibleName(SpokenCaption(caption->text));
     }
-    sheet_.Bind(isInput ? calc::BoxArray::D : calc::BoxArray::R, record.index, box);
+    sheet_.Bind({isInput ? calc::BoxArray::D : calc::BoxArray::R, record.index}, box);
     if (isInput) {
       connect(box, &QLineEdit::textChanged, this, &FrmDatos::RecalculateResults);
     }

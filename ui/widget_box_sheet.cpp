@@ -4,27 +4,27 @@
 
 namespace ui {
 
-void WidgetBoxSheet::Bind(calc::BoxArray array, int index, QLineEdit* box) {
-  const auto at = static_cast<std::size_t>(index);
-  (array == calc::BoxArray::D ? inputs_.at(at) : results_.at(at)) = box;
+void WidgetBoxSheet::Bind(calc::Box box, QLineEdit* widget) {
+  const auto at = static_cast<std::size_t>(box.index);
+  (box.array == calc::BoxArray::D ? inputs_.at(at) : results_.at(at)) = widget;
 }
 
-QLineEdit* WidgetBoxSheet::Box(calc::BoxArray array, int index) const {
-  const auto at = static_cast<std::size_t>(index);
-  return array == calc::BoxArray::D ? inputs_.at(at) : results_.at(at);
+QLineEdit* WidgetBoxSheet::Widget(calc::Box box) const {
+  const auto at = static_cast<std::size_t>(box.index);
+  return box.array == calc::BoxArray::D ? inputs_.at(at) : results_.at(at);
 }
 
-std::string WidgetBoxSheet::Text(calc::BoxArray array, int index) const {
-  return Box(array, index)->text().toStdString();
+std::string WidgetBoxSheet::Text(calc::Box box) const {
+  return Widget(box)->text().toStdString();
 }
 
-void WidgetBoxSheet::SetText(calc::BoxArray array, int index, std::string_view text) {
-  QLineEdit* box = Box(array, index);
+void WidgetBoxSheet::SetText(calc::Box box, std::string_view text) {
+  QLineEdit* widget = Widget(box);
   const QString newText = ToQString(text);
   // An unchanged box keeps its caret and selection, so a result being copied stays selected.
-  if (box->text() != newText) {
-    box->setText(newText);
-    box->setCursorPosition(0);  // a number longer than its box shows its leading digits
+  if (widget->text() != newText) {
+    widget->setText(newText);
+    widget->setCursorPosition(0);  // a number longer than its box shows its leading digits
   }
 }
 

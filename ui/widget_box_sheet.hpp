@@ -10,15 +10,15 @@ namespace ui {
 // The window's text boxes as the recalculation's sheet: a write sets the box's text at once.
 class WidgetBoxSheet : public calc::BoxSheet {
  public:
-  void Bind(calc::BoxArray array, int index, QLineEdit* box);
-  QLineEdit* Box(calc::BoxArray array, int index) const;
+  void Bind(calc::Box box, QLineEdit* widget);
+  QLineEdit* Widget(calc::Box box) const;
 
-  std::string Text(calc::BoxArray array, int index) const override;
-  void SetText(calc::BoxArray array, int index, std::string_view text) override;
+  std::string Text(calc::Box box) const override;
+  void SetText(calc::Box box, std::string_view text) override;
 
  private:
-  std::array<QLineEdit*, 5> inputs_{};
-  std::array<QLineEdit*, 14> results_{};
+  std::array<QLineEdit*, calc::kInputSlots> inputs_{};
+  std::array<QLineEdit*, calc::kResultCount> results_{};
 };
 
 }  // namespace ui

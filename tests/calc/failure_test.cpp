@@ -13,15 +13,21 @@
 namespace calc {
 namespace {
 
+using testing::InputTexts;
 using testing::TableSheet;
 
-// The result boxes in the order a run writes them; R(13) comes last, and only with a flow.
-constexpr std::array<int, 12> kWriteOrder = {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12};
+// The result boxes in the order a run writes them; the utilisation comes last, and only with a
+// flow.
+constexpr std::array kWriteOrder = {
+    kAngleInRadians, kArea,           kWettedPerimeter, kHydraulicRadius,
+    kSurfaceWidth,   kHydraulicDepth, kWaterDepth,      kHydraulicRadiusCopy,
+    kAreaCopy,       kVelocity,       kDischarge,       kFroudeNumber,
+};
 
 struct FailingRun {
   const char* what;
-  std::array<const char*, 4> inputs;  // D(0), D(1), D(3), D(4)
-  std::size_t written;                // how many boxes of kWriteOrder the run wrote before failing
+  InputTexts inputs;
+  std::size_t written;  // how many boxes of kWriteOrder the run wrote before failing
 };
 
 const FailingRun kFailingRuns[] = {
@@ -49,52 +55,51 @@ class FailingRunTest : public ::testing::TestWithParam<FailingRun> {};
 
 TEST_P(FailingRunTest, KeepsWhatItWroteAndEmptiesTheRest) {
   const FailingRun& run = GetParam();
-  TableSheet sheet;
-  sheet.d = {run.inputs[0], run.inputs[1], "", run.inputs[2], run.inputs[3]};
-  sheet.r.fill("earlier run");
-  sheet.r[6] = "section factor";
-  sheet.r[13] = "prior K";
+  TableSheet sheet(run.inputs);
+  sheet.FillResults("earlier run");
+  sheet[kSectionFactor] = "section factor";
+  sheet[kUtilisation] = "prior K";
 
   Recalculate(sheet);
 
   for (std::size_t step = 0; step < kWriteOrder.size(); ++step) {
-    const std::string& text = sheet.r[static_cast<std::size_t>(kWriteOrder[step])];
-    SCOPED_TRACE("R(" + std::to_string(kWriteOrder[step]) + ") \"" + text + "\"");
+    const std::string& text = sheet[kWriteOrder[step]];
+    SCOPED_TRACE("R(" + std::to_string(kWriteOrder[step].index) + ") \"" + text + "\"");
     if (step < run.written) {
       EXPECT_TRUE(IsNumberText(text) || text == kInfinito);
     } else {
       EXPECT_EQ(text, "");
     }
   }
-  EXPECT_EQ(sheet.r[6], "section factor");
-  EXPECT_EQ(sheet.r[13], "prior K");
+  EXPECT_EQ(sheet[kSectionFactor], "section factor");
+  EXPECT_EQ(sheet[kUtilisation], "prior K");
 
-  sheet.d = {"0.20", "120", "", "0.009", "1.00"};
+  sheet.SetInputs({"0.20", "120", "0.009", "1.00"});
   Recalculate(sheet);
-  EXPECT_EQ(sheet.r[0], "2.0944");
-  EXPECT_EQ(sheet.r[12], "1.7899");
-  EXPECT_EQ(sheet.r[13], "25");
+  EXPECT_EQ(sheet[kAngleInRadians], "2.0944");
+  EXPECT_EQ(sheet[kFroudeNumber], "1.7899");
+  EXPECT_EQ(sheet[kUtilisation], "25");
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, FailingRunTest, ::testing::ValuesIn(kFailingRuns));
 
 TEST(FailingRun, StopsAtTheFailingStepWithThisRunsResults) {
-  TableSheet slope;
-  slope.d = {"0.20", "120", "", "0.009", "-1"};
+  TableSheet slope({"0.20", "120", "0.009", "-1"});
   Recalculate(slope);
-  const std::vector<std::string> geometry(slope.r.begin(), slope.r.begin() + 10);
+  const auto& results = slope.ResultTexts();
+  const std::vector<std::string> geometry(results.begin(), results.begin() + kVelocity.index);
   EXPECT_EQ(geometry, (std::vector<std::string>{"2.0944", "0.0061", "0.2094", "0.0293", "0.1732",
                                                 "0.0355", "", "0.0500", "0.0293", "0.0061"}));
 
-  TableSheet angle;
-  angle.d = {"0.20", "400", "", "0.009", "1.00"};
-  angle.r[13] = "prior K";
+  TableSheet angle({"0.20", "400", "0.009", "1.00"});
+  angle[kUtilisation] = "prior K";
   Recalculate(angle);
-  EXPECT_EQ(angle.r[5].front(), '-') << "the hydraulic depth is negative past 360 degrees";
-  EXPECT_TRUE(IsNumberText(angle.r[10]));
-  EXPECT_TRUE(IsNumberText(angle.r[11]));
-  EXPECT_EQ(angle.r[12], "");
-  EXPECT_EQ(angle.r[13], "prior K");
+  EXPECT_EQ(angle[kHydraulicDepth].front(), '-')
+      << "the hydraulic depth is negative past 360 degrees";
+  EXPECT_TRUE(IsNumberText(angle[kVelocity]));
+  EXPECT_TRUE(IsNumberText(angle[kDischarge]));
+  EXPECT_EQ(angle[kFroudeNumber], "");
+  EXPECT_EQ(angle[kUtilisation], "prior K");
 }
 
 }  // namespace

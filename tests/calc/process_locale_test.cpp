@@ -24,11 +24,10 @@ void ExpectConversionsUnchanged() {
   EXPECT_EQ(ReadDisplayed("0.0500"), 0.05);
   EXPECT_EQ(FormatFixed4(0.00614, ","), "0,0061");
 
-  testing::TableSheet sheet;
-  sheet.d = {"0.20", "120", "", "0.009", "1.00"};
+  testing::TableSheet sheet({"0.20", "120", "0.009", "1.00"});
   Recalculate(sheet);
-  EXPECT_EQ(sheet.r[1], "0.0061");
-  EXPECT_EQ(sheet.r[13], "25");
+  EXPECT_EQ(sheet[kArea], "0.0061");
+  EXPECT_EQ(sheet[kUtilisation], "25");
 }
 
 TEST(ProcessLocale, CommaCLocaleChangesNothing) {

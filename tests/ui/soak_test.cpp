@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <random>
 
@@ -96,7 +97,9 @@ class Soak {
   std::mt19937 random_;
 };
 
-const QStringList kEditable = {"D(0)", "D(1)", "D(3)", "D(4)", "R(13)"};
+// The inputs and the one result box that takes typing.
+const std::array kEditable = {calc::kDiameter, calc::kAngle, calc::kRoughness, calc::kSlope,
+                              calc::kUtilisation};
 
 TEST_F(WindowTest, SurvivesRandomEditsWithTheCoresResults) {
   const auto seed =
@@ -107,8 +110,8 @@ TEST_F(WindowTest, SurvivesRandomEditsWithTheCoresResults) {
   qsizetype longest = 0;
 
   for (int edit = 0; edit < edits; ++edit) {
-    const QString name = kEditable[soak.Below(static_cast<int>(kEditable.size()))];
-    QLineEdit* box = Box(name);
+    const calc::Box edited = kEditable[static_cast<std::size_t>(soak.Below(kEditable.size()))];
+    QLineEdit* box = Box(edited);
     box->setFocus();
     const QString textBefore = box->text();
     const QStringList resultsBefore = ResultTexts();
@@ -116,30 +119,29 @@ TEST_F(WindowTest, SurvivesRandomEditsWithTheCoresResults) {
 
     const QString what = soak.Edit(box);
     const std::string where = "seed " + std::to_string(seed) + ", edit " + std::to_string(edit) +
-                              ": " + what.toStdString() + " in " + name.toStdString();
+                              ": " + what.toStdString() + " in " + box->objectName().toStdString();
 
     const bool changed = box->text() != textBefore;
     changes += changed ? 1 : 0;
     longest = std::max(longest, box->text().size());
-    if (name.startsWith('R')) {
+    if (edited == calc::kUtilisation) {
       ASSERT_EQ(Runs(), runsBefore) << where;
       QStringList expected = resultsBefore;
-      expected[13] = box->text();
+      expected[calc::kUtilisation.index] = box->text();
       ASSERT_EQ(ResultTexts(), expected) << where;
       continue;
     }
     ASSERT_EQ(Runs(), runsBefore + (changed ? 1 : 0)) << where;
-    const calc::testing::TableSheet core = CoreResults(resultsBefore[13]);
+    const calc::testing::TableSheet core = CoreResults(resultsBefore[calc::kUtilisation.index]);
     const QStringList results = ResultTexts();
-    for (int index = 0; index < 14; ++index) {
-      const QString& shown = results[index];
+    for (const calc::Box result : calc::kResults) {
+      const QString& shown = results[result.index];
       ASSERT_FALSE(shown.contains("nan") || shown.contains("inf")) << where;
-      if (changed && index != 6) {
-        ASSERT_EQ(shown.toStdString(), core.r[static_cast<std::size_t>(index)])
-            << where << ", R(" << index << ")";
+      if (changed && result != calc::kSectionFactor) {
+        ASSERT_EQ(shown.toStdString(), core[result]) << where << ", R(" << result.index << ")";
       }
     }
-    ASSERT_EQ(results[6], "") << where;
+    ASSERT_EQ(results[calc::kSectionFactor.index], "") << where;
     if (!changed) {
       ASSERT_EQ(results, resultsBefore) << where;
     }

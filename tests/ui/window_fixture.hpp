@@ -11,6 +11,7 @@
 
 #include "calc/recalculate.hpp"
 #include "tests/support/table_sheet.hpp"
+#include "ui/control_factory.hpp"
 #include "ui/frm_datos.hpp"
 
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -38,38 +39,35 @@ class WindowTest : public ::testing::Test {
     return box;
   }
 
-  static QString BoxName(const char* array, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
-  }
+  QLineEdit* Box(calc::Box box) const { return Box(ObjectName(box)); }
 
-  // What the core computes over the window's four inputs and the given earlier R(13).
+  // What the core computes over the window's four inputs and the given earlier utilisation.
   calc::testing::TableSheet CoreResults(const QString& priorUtilisation) const {
     calc::testing::TableSheet sheet;
-    for (int index : {0, 1, 3, 4}) {
-      sheet.d[static_cast<std::size_t>(index)] = Box(BoxName("D", index))->text().toStdString();
+    for (const calc::Box input : calc::kInputs) {
+      sheet[input] = Box(input)->text().toStdString();
     }
-    sheet.r[13] = priorUtilisation.toStdString();
+    sheet[calc::kUtilisation] = priorUtilisation.toStdString();
     calc::Recalculate(sheet);
     return sheet;
   }
 
   void ExpectResultsOfCore(const QString& priorUtilisation) const {
     const calc::testing::TableSheet expected = CoreResults(priorUtilisation);
-    for (int index = 0; index < 14; ++index) {
-      if (index == 6) {
-        continue;
+    for (const calc::Box result : calc::kResults) {
+      if (result != calc::kSectionFactor) {
+        EXPECT_EQ(Box(result)->text().toStdString(), expected[result])
+            << "R(" << result.index << ")";
       }
-      EXPECT_EQ(Box(BoxName("R", index))->text().toStdString(),
-                expected.r[static_cast<std::size_t>(index)])
-          << "R(" << index << ")";
     }
-    EXPECT_EQ(Box("R(6)")->text(), QString());
+    EXPECT_EQ(Box(calc::kSectionFactor)->text(), QString());
   }
 
+  // R(0) to R(13), in index order.
   QStringList ResultTexts() const {
     QStringList texts;
-    for (int index = 0; index < 14; ++index) {
-      texts << Box(BoxName("R", index))->text();
+    for (const calc::Box result : calc::kResults) {
+      texts << Box(result)->text();
     }
     return texts;
   }

@@ -19,17 +19,17 @@ TEST_F(WindowTest, OpensWithTheResultsOfItsInputs) {
   EXPECT_EQ(window_->windowTitle(), "CALCULO MANUAL");
   EXPECT_EQ(window_->objectName(), "frmDatos");
   EXPECT_EQ(window_->size(), QSize(599, 454));
-  EXPECT_EQ(Box("D(0)")->text(), "0.20");
-  EXPECT_EQ(Box("D(1)")->text(), "120");
-  EXPECT_EQ(Box("D(3)")->text(), "0.009");
-  EXPECT_EQ(Box("D(4)")->text(), "1.00");
-  EXPECT_EQ(Box("R(0)")->text(), "2.0944");
-  EXPECT_EQ(Box("R(1)")->text(), "0.0061");
-  EXPECT_EQ(Box("R(12)")->text(), "1.7899");
-  EXPECT_EQ(Box("R(13)")->text(), "25");
-  EXPECT_EQ(Box("R(6)")->text(), "");
+  EXPECT_EQ(Box(calc::kDiameter)->text(), "0.20");
+  EXPECT_EQ(Box(calc::kAngle)->text(), "120");
+  EXPECT_EQ(Box(calc::kRoughness)->text(), "0.009");
+  EXPECT_EQ(Box(calc::kSlope)->text(), "1.00");
+  EXPECT_EQ(Box(calc::kAngleInRadians)->text(), "2.0944");
+  EXPECT_EQ(Box(calc::kArea)->text(), "0.0061");
+  EXPECT_EQ(Box(calc::kFroudeNumber)->text(), "1.7899");
+  EXPECT_EQ(Box(calc::kUtilisation)->text(), "25");
+  EXPECT_EQ(Box(calc::kSectionFactor)->text(), "");
   EXPECT_EQ(Runs(), 0) << "the start-up recalculation happens before the window is shown";
-  EXPECT_EQ(QApplication::focusWidget(), Box("D(0)"));
+  EXPECT_EQ(QApplication::focusWidget(), Box(calc::kDiameter));
 }
 
 TEST_F(WindowTest, TwoControlsLieBelowTheOpeningClientArea) {
@@ -70,26 +70,26 @@ TEST_F(WindowTest, TabVisitsTheBoxesAndThePictureInOrder) {
 }
 
 TEST_F(WindowTest, EveryEditOfAnInputIsOneRun) {
-  QLineEdit* angle = Box("D(1)");
+  QLineEdit* angle = Box(calc::kAngle);
   angle->setFocus();
   angle->selectAll();
   QTest::keyClick(angle, Qt::Key_Delete);
   EXPECT_EQ(Runs(), 1);
-  EXPECT_EQ(Box("R(3)")->text(), "Infinito");
-  EXPECT_EQ(Box("R(5)")->text(), "Infinito");
-  EXPECT_EQ(Box("R(10)")->text(), "");
-  EXPECT_EQ(Box("R(13)")->text(), "25") << "a run without flow keeps K";
+  EXPECT_EQ(Box(calc::kHydraulicRadius)->text(), "Infinito");
+  EXPECT_EQ(Box(calc::kHydraulicDepth)->text(), "Infinito");
+  EXPECT_EQ(Box(calc::kVelocity)->text(), "");
+  EXPECT_EQ(Box(calc::kUtilisation)->text(), "25") << "a run without flow keeps K";
 
   for (const char key : {'1', '5', '0'}) {
     QTest::keyClick(angle, key);
     ExpectResultsOfCore("25");
   }
   EXPECT_EQ(Runs(), 4);
-  EXPECT_EQ(Box("R(0)")->text(), "2.6180");
+  EXPECT_EQ(Box(calc::kAngleInRadians)->text(), "2.6180");
 
   QTest::keyClick(angle, Qt::Key_Backspace);
   EXPECT_EQ(Runs(), 5);
-  ExpectResultsOfCore(Box("R(13)")->text());
+  ExpectResultsOfCore(Box(calc::kUtilisation)->text());
 
   QTest::keyClick(angle, Qt::Key_Z, Qt::ControlModifier);  // undo the deletion
   EXPECT_EQ(angle->text(), "150");
@@ -100,27 +100,31 @@ TEST_F(WindowTest, EveryEditOfAnInputIsOneRun) {
   QTest::keyClick(angle, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(angle->text(), "120");
   EXPECT_EQ(Runs(), 7) << "a paste over a selection is one change";
-  EXPECT_EQ(Box("R(0)")->text(), "2.0944");
+  EXPECT_EQ(Box(calc::kAngleInRadians)->text(), "2.0944");
 
   angle->selectAll();
   QTest::keyClick(angle, Qt::Key_X, Qt::ControlModifier);
   EXPECT_EQ(Runs(), 8);
-  EXPECT_EQ(Box("R(0)")->text(), "0.0000");
+  EXPECT_EQ(Box(calc::kAngleInRadians)->text(), "0.0000");
 }
 
 TEST_F(WindowTest, EveryInputBoxRecalculatesEveryResult) {
   const struct {
-    const char* box;
+    calc::Box box;
     const char* text;
-  } edits[] = {{"D(0)", "5"}, {"D(3)", "3"}, {"D(4)", "-"}, {"D(0)", "x"}, {"D(4)", "2"}};
+  } edits[] = {{calc::kDiameter, "5"},
+               {calc::kRoughness, "3"},
+               {calc::kSlope, "-"},
+               {calc::kDiameter, "x"},
+               {calc::kSlope, "2"}};
   int expectedRuns = 0;
   for (const auto& edit : edits) {
-    const QString prior = Box("R(13)")->text();
+    const QString prior = Box(calc::kUtilisation)->text();
     QLineEdit* box = Box(edit.box);
     box->setFocus();
     box->end(false);
     QTest::keyClicks(box, edit.text);
-    EXPECT_EQ(Runs(), ++expectedRuns) << edit.box;
+    EXPECT_EQ(Runs(), ++expectedRuns) << box->objectName().toStdString();
     ExpectResultsOfCore(prior);
   }
 }
@@ -128,29 +132,32 @@ TEST_F(WindowTest, EveryInputBoxRecalculatesEveryResult) {
 TEST_F(WindowTest, BoxesTakeTextsOfAnyLength) {
   const QString longText = "1" + QString(100000, '0');
   QApplication::clipboard()->setText(longText);
-  QLineEdit* slope = Box("D(4)");
+  QLineEdit* slope = Box(calc::kSlope);
   slope->selectAll();
   QTest::keyClick(slope, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(slope->text(), longText);
   EXPECT_EQ(Runs(), 1);
-  EXPECT_EQ(Box("R(10)")->text(), "") << "a slope beyond the double range computes no flow";
-  EXPECT_EQ(Box("R(0)")->text(), "2.0944");
+  EXPECT_EQ(Box(calc::kVelocity)->text(), "") << "a slope beyond the double range computes no flow";
+  EXPECT_EQ(Box(calc::kAngleInRadians)->text(), "2.0944");
 }
 
 TEST_F(WindowTest, TypedAndDeletedDigitGiveTwoRuns) {
-  QLineEdit* diameter = Box("D(0)");
+  QLineEdit* diameter = Box(calc::kDiameter);
   diameter->end(false);
   QTest::keyClick(diameter, '5');
   QTest::keyClick(diameter, Qt::Key_Backspace);
   EXPECT_EQ(Runs(), 2);
-  EXPECT_EQ(Box("R(0)")->text(), "2.0944");
-  EXPECT_EQ(Box("R(13)")->text(), "25");
+  EXPECT_EQ(Box(calc::kAngleInRadians)->text(), "2.0944");
+  EXPECT_EQ(Box(calc::kUtilisation)->text(), "25");
 }
 
 TEST_F(WindowTest, ResultBoxesRefuseEditsButCopy) {
   QApplication::clipboard()->setText("999");
-  for (int index = 0; index <= 12; ++index) {
-    QLineEdit* result = Box(BoxName("R", index));
+  for (const calc::Box box : calc::kResults) {
+    if (box == calc::kUtilisation) {
+      continue;  // the one result box that takes typing
+    }
+    QLineEdit* result = Box(box);
     const QString before = result->text();
     SCOPED_TRACE(result->objectName().toStdString());
     EXPECT_TRUE(result->isReadOnly());
@@ -177,17 +184,17 @@ TEST_F(WindowTest, ResultBoxesRefuseEditsButCopy) {
 }
 
 TEST_F(WindowTest, TypedUtilisationStartsNoRunAndLastsUntilTheNextFlow) {
-  QLineEdit* utilisation = Box("R(13)");
+  QLineEdit* utilisation = Box(calc::kUtilisation);
   utilisation->setFocus();
   utilisation->selectAll();
   QTest::keyClicks(utilisation, "mine");
   EXPECT_EQ(utilisation->text(), "mine");
   EXPECT_EQ(Runs(), 0);
 
-  QLineEdit* roughness = Box("D(3)");
+  QLineEdit* roughness = Box(calc::kRoughness);
   roughness->selectAll();
   QTest::keyClick(roughness, '0');
-  EXPECT_EQ(Box("R(10)")->text(), "");
+  EXPECT_EQ(Box(calc::kVelocity)->text(), "");
   EXPECT_EQ(utilisation->text(), "mine");
 
   QTest::keyClicks(roughness, ".009");
@@ -196,13 +203,13 @@ TEST_F(WindowTest, TypedUtilisationStartsNoRunAndLastsUntilTheNextFlow) {
 
 TEST_F(WindowTest, ResultsUseTheLocaleSeparator) {
   Open(",");
-  EXPECT_EQ(Box("R(1)")->text(), "0,0061");
-  EXPECT_EQ(Box("R(5)")->text(), "0,0355");
-  QLineEdit* angle = Box("D(1)");
+  EXPECT_EQ(Box(calc::kArea)->text(), "0,0061");
+  EXPECT_EQ(Box(calc::kHydraulicDepth)->text(), "0,0355");
+  QLineEdit* angle = Box(calc::kAngle);
   angle->selectAll();
   QTest::keyClicks(angle, "147.5");
-  EXPECT_EQ(Box("R(0)")->text(), "2,5744");
-  EXPECT_EQ(Box("R(13)")->text(), "36");
+  EXPECT_EQ(Box(calc::kAngleInRadians)->text(), "2,5744");
+  EXPECT_EQ(Box(calc::kUtilisation)->text(), "36");
 }
 
 TEST_F(WindowTest, CaptionsOfTheBoxesFitOnOneLine) {
@@ -221,15 +228,15 @@ TEST_F(WindowTest, CaptionsOfTheBoxesFitOnOneLine) {
 
 TEST_F(WindowTest, LayoutFacesAreDrawnByScalableStandIns) {
   // The bitmap "MS Sans Serif" would draw the bold captions regular.
-  EXPECT_FALSE(Box("D(0)")->font().families().contains("MS Sans Serif"));
-  const QFontInfo sans(Box("D(0)")->font());
+  EXPECT_FALSE(Box(calc::kDiameter)->font().families().contains("MS Sans Serif"));
+  const QFontInfo sans(Box(calc::kDiameter)->font());
   const QFontInfo serif(window_->Control("Label3")->font());
   EXPECT_TRUE(sans.family() == "Microsoft Sans Serif" || sans.family() == "Liberation Sans")
       << sans.family().toStdString();
   EXPECT_TRUE(serif.family() == "Times New Roman" || serif.family() == "Liberation Serif")
       << serif.family().toStdString();
   EXPECT_TRUE(serif.italic());
-  EXPECT_EQ(Box("D(0)")->font().pixelSize(), 11);
+  EXPECT_EQ(Box(calc::kDiameter)->font().pixelSize(), 11);
 }
 
 TEST_F(WindowTest, ClicksOnLabelsPictureAndResultsChangeNoText) {

@@ -3,6 +3,7 @@
 # maximize by request or by a double click on the title bar, resizing, and a clean close.
 #   real_window_test.sh PATH/TO/calculo-manual
 set -euo pipefail
+source "$(dirname "$0")/../../script/lib.sh"
 program=$1
 work=$(mktemp -d)
 pids=()
@@ -25,18 +26,6 @@ check() {  # check DESCRIPTION EXPECTED ACTUAL
     echo "FAILED: $1: expected '$2', got '$3'"
     failures=$((failures + 1))
   fi
-}
-
-wait_for() {  # wait_for SECONDS COMMAND...
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@" >/dev/null 2>&1; do
-    if [ "$SECONDS" -ge "$deadline" ]; then
-      echo "timed out waiting for: $*"
-      exit 1
-    fi
-    sleep 0.1
-  done
 }
 
 # An 8-bit default screen breaks Qt; ask for true colour.

@@ -13,6 +13,8 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <numbers>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -95,7 +97,7 @@ double DropHalfWidth(double y) {
   }
   if (y <= kDropWidest) {
     const double t = y / kDropWidest;
-    return 1.0 + 19.5 * std::pow(std::sin(t * M_PI / 2), 1.6);
+    return 1.0 + 19.5 * std::pow(std::sin(t * std::numbers::pi / 2), 1.6);
   }
   const double u = (y - kDropWidest) / 20.8;
   return u >= 1 ? -1 : 20.5 * std::sqrt(1 - u * u);
@@ -155,6 +157,22 @@ bool OnFingerCrease(double x, double y, double scale) {
   return false;
 }
 
+// A colour by where a value falls among rising limits: that of the first limit the value stays
+// below; nothing where it reaches the last.
+struct Band {
+  double below;
+  QRgb colour;
+};
+
+std::optional<QRgb> BandColour(double value, std::span<const Band> bands) {
+  for (const Band& band : bands) {
+    if (value < band.below) {
+      return band.colour;
+    }
+  }
+  return std::nullopt;
+}
+
 QRgb HandColour(const Mask& hand, int px, int py, double scale) {
   const double x = (px + 0.5) / scale;
   const double y = (py + 0.5) / scale;
@@ -173,40 +191,36 @@ QRgb HandColour(const Mask& hand, int px, int py, double scale) {
   }
   const double top = Curve(kHandTop, x);
   const double t = (y - top) / (Curve(kHandBottom, x) - top);
-  if (t < 0.3)
-    return qRgb(0xFA, 0xCE, 0xBA);
-  if (t < 0.5)
-    return qRgb(0xEF, 0xBC, 0x96);
-  if (t < 0.62)
-    return qRgb(0xD0, 0xB3, 0x96);
-  if (t < 0.74)
-    return qRgb(0xBB, 0xA1, 0x83);
-  if (t < 0.86)
-    return qRgb(0x9B, 0x74, 0x5F);
-  return qRgb(0x72, 0x59, 0x43);
+  // Lighter towards the top of the hand, where the light falls.
+  constexpr std::array<Band, 5> kFromTop = {{{0.3, qRgb(0xFA, 0xCE, 0xBA)},
+                                             {0.5, qRgb(0xEF, 0xBC, 0x96)},
+                                             {0.62, qRgb(0xD0, 0xB3, 0x96)},
+                                             {0.74, qRgb(0xBB, 0xA1, 0x83)},
+                                             {0.86, qRgb(0x9B, 0x74, 0x5F)}}};
+  return BandColour(t, kFromTop).value_or(qRgb(0x72, 0x59, 0x43));
 }
 
 QRgb DropColour(const Mask& drop, int px, int py, double scale) {
   const double x = (px + 0.5) / scale;
   const double y = (py + 0.5) / scale;
-  if (InHighlight(x, y, 0.55))
+  if (InHighlight(x, y, 0.55)) {
     return qRgb(0x72, 0xE0, 0xFA);
-  if (InHighlight(x, y, 1.0))
+  }
+  if (InHighlight(x, y, 1.0)) {
     return qRgb(0x5D, 0xCE, 0xFA);
-  const double depth = drop.DistanceToOutside(px, py, 4);
-  if (depth < 1.5)
-    return qRgb(0x09, 0x47, 0x71);
-  if (depth < 2.5)
-    return qRgb(0x09, 0x50, 0x7A);
-  if (depth < 3.5)
-    return qRgb(0x13, 0x62, 0x8C);
+  }
+  // A darker rim inside the outline.
+  constexpr std::array<Band, 3> kRim = {{{1.5, qRgb(0x09, 0x47, 0x71)},
+                                         {2.5, qRgb(0x09, 0x50, 0x7A)},
+                                         {3.5, qRgb(0x13, 0x62, 0x8C)}}};
+  if (const auto rim = BandColour(drop.DistanceToOutside(px, py, 4), kRim)) {
+    return *rim;
+  }
   // Light falls from the upper left.
   const double shade = ((x - kDropCentre) * 0.6 + (y - 40) * 0.8) / 20;
-  if (shade < -0.3)
-    return qRgb(0x13, 0x8F, 0xD6);
-  if (shade < 0.4)
-    return qRgb(0x13, 0x86, 0xCD);
-  return qRgb(0x13, 0x7D, 0xBA);
+  constexpr std::array<Band, 2> kShade = {
+      {{-0.3, qRgb(0x13, 0x8F, 0xD6)}, {0.4, qRgb(0x13, 0x86, 0xCD)}}};
+  return BandColour(shade, kShade).value_or(qRgb(0x13, 0x7D, 0xBA));
 }
 
 QRgb CuffColour(double x) {
@@ -279,8 +293,10 @@ QImage DrawCloud(int size) {
     return cloud.Inside(x, y) && (!cloud.Inside(x - 1, y) || !cloud.Inside(x + 1, y) ||
                                   !cloud.Inside(x, y - 1) || !cloud.Inside(x, y + 1));
   };
-  const QRgb black = qRgb(0, 0, 0), darkGrey = qRgb(0x80, 0x80, 0x80),
-             lightGrey = qRgb(0xC0, 0xC0, 0xC0), white = qRgb(0xFF, 0xFF, 0xFF);
+  const QRgb black = qRgb(0, 0, 0);
+  const QRgb darkGrey = qRgb(0x80, 0x80, 0x80);
+  const QRgb lightGrey = qRgb(0xC0, 0xC0, 0xC0);
+  const QRgb white = qRgb(0xFF, 0xFF, 0xFF);
   const QVector<QRgb> table = {kTransparent,
                                black,
                                darkGrey,
@@ -334,7 +350,9 @@ bool Save(const QImage& image, const QDir& folder, const QString& name) {
   int transparent = 0;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
-      transparent += qAlpha(image.pixel(x, y)) == 0;
+      if (qAlpha(image.pixel(x, y)) == 0) {
+        ++transparent;
+      }
     }
   }
   std::printf("%s: %dx%d, %lld colours, %d of %d pixels transparent\n", qPrintable(name),
