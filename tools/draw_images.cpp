@@ -1,12 +1,15 @@
 // Draws the window's picture (a water drop over an open hand) and the cloud icon, at 1x and 2x,
 // as palette PNGs: 256 colours for the picture and 16 for the icon, one of them transparent.
 //
-//   draw_images OUTPUT_DIR
+//   draw_images IMAGE_DIR ICON_FILE
+//
+// ICON_FILE receives the cloud once more, as the Windows program's icon at 16, 32 and 64 pixels.
 //
 // Shapes are described in the 1x image's pixel units and sampled at each output pixel's centre,
 // so the 2x images show the same drawing with twice the detail.
 #include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QVector>
 #include <array>
@@ -17,6 +20,8 @@
 #include <optional>
 #include <span>
 #include <vector>
+
+#include "icon_file.hpp"
 
 namespace {
 
@@ -361,11 +366,21 @@ bool Save(const QImage& image, const QDir& folder, const QString& name) {
   return true;
 }
 
+bool SaveIcon(const std::vector<QImage>& images, const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(IconFile(images)) < 0) {
+    std::fprintf(stderr, "draw_images: cannot write %s\n", qPrintable(path));
+    return false;
+  }
+  std::printf("%s: %zu sizes\n", qPrintable(path), images.size());
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: draw_images OUTPUT_DIR\n");
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: draw_images IMAGE_DIR ICON_FILE\n");
     return 2;
   }
   const QDir folder(QString::fromLocal8Bit(argv[1]));
@@ -374,6 +389,8 @@ int main(int argc, char* argv[]) {
                      Save(DrawCloud(16), folder, "cloud-16.png") &&
                      Save(DrawCloud(32), folder, "cloud-32.png") &&
                      Save(DrawCloud(32), folder, "cloud-16@2x.png") &&
-                     Save(DrawCloud(64), folder, "cloud-32@2x.png");
+                     Save(DrawCloud(64), folder, "cloud-32@2x.png") &&
+                     SaveIcon({DrawCloud(16), DrawCloud(32), DrawCloud(64)},
+                              QString::fromLocal8Bit(argv[2]));
   return saved ? 0 : 1;
 }
