@@ -1,3 +1,8 @@
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/packaging_windows.cmake)
+  return()
+endif()
+
 # The Debian package: script/package builds it with CPack from the installed tree.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${CALCULO_PROGRAM_NAME})

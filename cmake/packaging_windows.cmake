@@ -1,0 +1,22 @@
+# The Windows packages, made by `cpack` in the windows build (script/windows): a zip to unpack
+# and run anywhere, and an installer for the current user, built with NSIS.
+set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_PACKAGE_NAME ${CALCULO_PROGRAM_NAME})
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR ${CALCULO_COPYRIGHT_HOLDER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${CALCULO_SUMMARY})
+set(CPACK_PACKAGE_INSTALL_DIRECTORY ${CALCULO_DISPLAY_NAME})
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY ${CALCULO_APP_ID})
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_NSIS_PACKAGE_NAME ${CALCULO_DISPLAY_NAME})
+set(CPACK_NSIS_DISPLAY_NAME ${CALCULO_DISPLAY_NAME})
+set(CPACK_NSIS_INSTALLED_ICON_NAME ${CALCULO_PROGRAM_NAME}.exe)
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/app/windows/${CALCULO_PROGRAM_NAME}.ico)
+set(CPACK_NSIS_MUI_UNIICON ${CPACK_NSIS_MUI_ICON})
+
+# Each generator names its own file (calculo-manual-1.0.0-windows-x64.zip, -setup.exe).
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/windows_package_names.cmake)
+# Our own installer template, for a per-user install.
+list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/nsis)
+include(CPack)
