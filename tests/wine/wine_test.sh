@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# The Windows program under Wine, on an X server with openbox: title, client size, centring and
+# icon; the whole-run rows typed in with xdotool and read back through the clipboard, against
+# the core; the decimal comma of a Spanish locale; no maximize; a clean close.
+#   wine_test.sh PATH/TO/calculo-manual.exe PATH/TO/expected_results
+set -euo pipefail
+exe=$(realpath "$1")
+expected_results=$(realpath "$2")
+here=$(dirname "$0")
+source "$here/wine_session.sh"
+start_wine_session
+
+# Tab order from D(0), the focus at start: D(0) D(1) D(3) D(4) R(0)-R(7) R(10) R(13) R(11) R(12)
+# R(8) R(9) Picture1.
+tab_order=(D0 D1 D3 D4 R0 R1 R2 R3 R4 R5 R6 R7 R10 R13 R11 R12 R8 R9 Picture1)
+focus=0
+focus_box() {  # focus_box NAME: tabs forward from the box in focus to NAME
+  local target
+  for target in "${!tab_order[@]}"; do
+    [ "${tab_order[$target]}" = "$1" ] && break
+  done
+  local steps=$(((target - focus + ${#tab_order[@]}) % ${#tab_order[@]}))
+  if [ "$steps" -gt 0 ]; then
+    xdotool key --delay 30 $(printf 'Tab %.0s' $(seq "$steps"))
+  fi
+  focus=$target
+}
+
+copies=0
+read_box() {  # read_box NAME EXPECTED: sets box_text to the box's text, copied to the clipboard
+  focus_box "$1"
+  # Copying an empty box copies nothing, so the clipboard keeps a marker, which reads as empty.
+  # Wine hands a copy to X with a lag: poll for it, and copy once more if nothing arrives.
+  copies=$((copies + 1))
+  local marker="nothing copied $copies" wait=6 attempt
+  [ -n "$2" ] || wait=1.5
+  printf '%s' "$marker" | xclip -selection clipboard -i
+  box_text=""
+  for attempt in 1 2; do
+    xdotool key --delay 30 ctrl+a ctrl+c
+    if box_text=$(poll_clipboard "$marker" "$wait"); then
+      return
+    fi
+  done
+  box_text=""
+}
+
+type_into() {  # type_into NAME TEXT: replaces the box's text by typing TEXT, key by key
+  focus_box "$1"
+  xdotool key --delay 30 ctrl+a
+  xdotool type --delay 40 -- "$2"
+}
+
+# --- first start: an English locale, results with a decimal point
+launch_program "$exe" C.UTF-8
+check "title" "CALCULO MANUAL" "$(xdotool getwindowname "$window")"
+check "client area at opening" "599x454" "$(geometry)"
+check_centred 599 454
+icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')
+check "window icons" "Icon (16 x 16) Icon (32 x 32) " "$icons"
+
+# Each line: what to type over D(0), D(1), D(3), D(4) (empty: leave it), then R(0) to R(13).
+inputs=(D0 D1 D3 D4)
+results=(R0 R1 R2 R3 R4 R5 R6 R7 R8 R9 R10 R11 R12 R13)
+runs=0
+while IFS='|' read -r -a row; do
+  runs=$((runs + 1))
+  for i in 0 1 2 3; do
+    [ -z "${row[$i]}" ] || type_into "${inputs[$i]}" "${row[$i]}"
+  done
+  for i in "${!results[@]}"; do
+    want=${row[$((4 + i))]-}
+    read_box "${results[$i]}" "$want"
+    check "run $runs: ${results[$i]}" "$want" "$box_text"
+  done
+done < <("$expected_results" .)
+
+wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
+sleep 1
+check "size after a maximize request" "599x454" "$(geometry)"
+check "not maximized after a maximize request" "0" "$(maximized)"
+
+close_program
+check "exit status after close" "0" "$program_status"
+
+# --- second start: a Spanish locale, results with a decimal comma
+launch_program "$exe" es_ES.UTF-8
+focus=0
+read_box R0 2,0944
+check "es_ES: R(0) at start" "2,0944" "$box_text"
+close_program
+check "es_ES: exit status after close" "0" "$program_status"
+
+finish_checks
