@@ -232,7 +232,11 @@ def main():
         check("the program still answers", False, error.message)
         finish()
 
-    # A digit typed at the end of the diameter: 0.205 m gives another area and perimeter.
+    # A digit typed at the end of the diameter: 0.205 m gives another area and perimeter, and the
+    # result boxes tell listeners that their text changed.
+    changed = []
+    listener = Atspi.EventListener.new(lambda event: changed.append(event.source))
+    listener.register("object:text-changed")
     subprocess.run(["xdotool", "search", "--name", "^CALCULO MANUAL$", "windowactivate",
                     "--sync"], check=True, timeout=30)
     by_name["D(0)"].get_component_iface().grab_focus()
@@ -241,10 +245,14 @@ def main():
     deadline = time.monotonic() + 30
     while True:
         seen = {name: by_name[name].get_text_iface().get_text(0, -1) for name in wanted}
-        if seen == wanted or time.monotonic() > deadline:
+        while GLib.MainContext.default().iteration(False):
+            pass
+        if (seen == wanted and by_name["R(1)"] in changed) or time.monotonic() > deadline:
             break
         time.sleep(0.2)
     check("typing into D(0) updates the results on the bus", seen == wanted, seen)
+    check("R(1) tells that its text changed", by_name["R(1)"] in changed,
+          sorted({source.get_name() for source in changed}))
     finish()
 
 
