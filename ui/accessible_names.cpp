@@ -94,8 +94,11 @@ void DescribeControls(const FrmDatos& window) {
     box->setAccessibleDescription(ToQString(PanelOf(record).description));
     // Each caption stands in the row directly above the box it labels.
     if (caption != nullptr && caption->kind == ControlKind::Label) {
-      box->setAccessibleName(SpokenName(caption->text));
-      static_cast<QLabel*>(window.Control(ObjectName(*caption)))->setBuddy(box);
+      // Screen readers read a labelled box by its label's name, so both carry the spoken one.
+      auto* label = static_cast<QLabel*>(window.Control(ObjectName(*caption)));
+      label->setAccessibleName(SpokenName(caption->text));
+      label->setBuddy(box);
+      box->setAccessibleName(label->accessibleName());
     }
   }
 }

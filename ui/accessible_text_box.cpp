@@ -1,6 +1,7 @@
 #include "ui/accessible_text_box.hpp"
 
 #include <QFontMetrics>
+#include <QLocale>
 #include <algorithm>
 #include <string_view>
 
@@ -203,11 +204,12 @@ void AccessibleTextBox::scrollToSubstring(int startIndex, int endIndex) {
 }
 
 QString AccessibleTextBox::attributes(int offset, int* startOffset, int* endOffset) const {
-  // Every character of a box looks alike: one run over the whole text, holding any offset.
+  // Every character of a box looks alike: one run over the whole text, holding any offset. Its
+  // language is where a screen reader (Orca) looks for the voice to read the text with.
   Q_UNUSED(offset);
   *startOffset = 0;
   *endOffset = characterCount();
-  return QString();
+  return QStringLiteral("language:%1;").arg(Box()->locale().bcp47Name());
 }
 
 void AccessibleTextBox::deleteText(int startOffset, int endOffset) {

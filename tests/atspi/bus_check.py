@@ -165,10 +165,12 @@ def check_attribute_runs(name, box):
     text = text_iface.get_text(0, -1)
     faults = []
     for offset in range(len(text) + 1):
-        _, start, end = text_iface.get_attribute_run(offset, False)
+        attributes, start, end = text_iface.get_attribute_run(offset, False)
         inside = start <= offset < end if offset < len(text) else start <= offset <= end
         if not (0 <= start <= end <= len(text) and inside):
             faults.append(f"{offset}: {start}..{end}")
+        if attributes.get("language") != "es":
+            faults.append(f"{offset}: language {attributes.get('language')}")
     check(f"{name}: attribute runs of {text!r} hold their offset", not faults, ", ".join(faults))
 
 
@@ -211,6 +213,8 @@ def main():
             back = targets(labels[0], Atspi.RelationType.LABEL_FOR)
             check(f"{name}'s caption is a label for it", back == [box],
                   [b.get_name() for b in back])
+            check(f"{name}'s caption reads as its name", labels[0].get_name() == expected_name,
+                  labels[0].get_name())
         check(f"no relation of {name} points at the window",
               all(target != window for _, target in all_targets(box)),
               [(kind.value_nick, target.get_name()) for kind, target in all_targets(box)])

@@ -119,7 +119,7 @@ TEST_F(AccessibleTextBoxTest, AttributeRunsHoldTheirOffset) {
     for (int offset = 0; offset <= length; ++offset) {
       int start = -1;
       int end = -1;
-      spoken->attributes(offset, &start, &end);
+      EXPECT_EQ(spoken->attributes(offset, &start, &end), "language:es;");
       ASSERT_TRUE(0 <= start && start <= offset && offset <= end && end <= length &&
                   (offset == length || offset < end))
           << offset << " of " << text.left(20).toStdString() << ": " << start << ".." << end;
@@ -197,6 +197,8 @@ TEST_F(AccessibleTextBoxTest, EachBoxAndItsCaptionPointAtEachOther) {
     const auto labelled = spokenLabel->relations(QAccessible::Labelled);
     ASSERT_EQ(labelled.size(), 1) << label;
     EXPECT_EQ(labelled[0].first, spokenBox) << label;
+    // A screen reader reads the box by its caption's name.
+    EXPECT_EQ(spokenLabel->text(QAccessible::Name), spokenBox->text(QAccessible::Name)) << label;
   }
 }
 
