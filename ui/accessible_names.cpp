@@ -57,6 +57,9 @@ const Panel& PanelOf(const ControlRecord& control) {
   int foundTop = -1;
   for (const Panel& panel : kPanels) {
     const ControlRecord* header = Record(panel.header);
+    if (header == nullptr) {
+      continue;
+    }
     const bool inColumn = centre >= header->left && centre < header->left + header->width;
     if (inColumn && header->top <= control.top && header->top > foundTop) {
       found = &panel;
