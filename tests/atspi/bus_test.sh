@@ -45,11 +45,14 @@ wait_for() {  # wait_for SECONDS COMMAND...
   done
 }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# -noreset: the server would start afresh whenever its last client leaves (the bus launcher or a
+# probe), and a client connecting just then is turned away.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 wait_for 30 test -s "$work/display"
 export DISPLAY=":$(head -n1 "$work/display")"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+wait_for 30 xdotool getdisplaygeometry
 
 dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/dbus.log" &
 pids+=($!)
