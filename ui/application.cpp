@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "ui/accessible_text_box.hpp"
 #include "ui/app_identity.hpp"
 
 namespace ui {
@@ -16,6 +17,10 @@ void PrepareApplication() {
   QApplication::setWindowIcon(CloudIcon());  // the window shows it too: it has none of its own
   // Lets desktop shells (Wayland ones in particular) find the desktop entry and its icon.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
+  // Assistive technology takes the program's language from the default locale; results keep the
+  // user's own decimal separator (UserDecimalSeparator reads the system locale).
+  QLocale::setDefault(QLocale(QLocale::Spanish));
+  InstallAccessibleInterfaces();
 }
 
 QIcon CloudIcon() {

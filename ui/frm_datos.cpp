@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/recalculate.hpp"
+#include "ui/accessible_names.hpp"
 #include "ui/control_factory.hpp"
 #include "ui/layout.hpp"
 #include "ui/units.hpp"
@@ -36,6 +37,7 @@ FrmDatos::FrmDatos(std::string decimalSeparator, QWidget* parent)
 
   BuildControls();
   ChainTabOrder();
+  DescribeControls(*this);
   // The layout's initial results belong to other inputs; show those of the inputs in view.
   calc::Recalculate(sheet_, decimalSeparator_);
   sheet_.Widget(calc::kDiameter)->setFocus();
@@ -52,19 +54,13 @@ void FrmDatos::ShowCentred() {
 }
 
 void FrmDatos::BuildControls() {
-  const ControlRecord* previous = nullptr;
   for (const ControlRecord& record : kControls) {
     QWidget* control = CreateControl(record, this);
-    const ControlRecord* caption = std::exchange(previous, &record);
     const bool isInput = record.name == kInputArray;
     if (!isInput && record.name != kResultArray) {
       continue;
     }
     auto* box = static_cast<QLineEdit*>(control);
-    // Each caption stands in the row directly above the box it labels.
-    if (caption != nullptr && caption->kind == ControlKind::Label) {
-      box->setAccessibleName(SpokenCaption(caption->text));
-    }
     sheet_.Bind({isInput ? calc::BoxArray::D : calc::BoxArray::R, record.index}, box);
     if (isInput) {
       connect(box, &QLineEdit::textChanged, this, &FrmDatos::RecalculateResults);

@@ -1,0 +1,62 @@
+// The units of a box's text on any text, offset and boundary: the call returns, every range lies
+// within the text, the unit at an offset holds it, and the units before and after adjoin it.
+// Input: one byte for the boundary, two for the offset, then the text as UTF-16 (little endian).
+#include <cstdint>
+#include <string>
+
+#include "ui/text/text_boundary.hpp"
+
+namespace {
+
+using text::Boundary;
+using text::Range;
+
+void Require(bool condition) {
+  if (!condition) {
+    __builtin_trap();
+  }
+}
+
+bool Within(Range range, std::size_t length) {
+  return range.start <= range.end && range.end <= length;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 3) {
+    return 0;
+  }
+  const auto boundary = static_cast<Boundary>(data[0] % 6);
+  const std::size_t asked = data[1] | (std::size_t{data[2]} << 8);
+  std::u16string text;
+  for (std::size_t i = 3; i + 1 < size; i += 2) {
+    text.push_back(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
+  }
+  const std::size_t length = text.size();
+  const std::size_t offset = asked < length ? asked : length;
+
+  const Range at = text::UnitAt(text, asked, boundary);
+  const Range before = text::UnitBefore(text, asked, boundary);
+  const Range after = text::UnitAfter(text, asked, boundary);
+  Require(Within(at, length) && Within(before, length) && Within(after, length));
+
+  switch (boundary) {
+    case Boundary::Character:
+      Require(offset < length ? at.start <= offset && offset < at.end && at.end - at.start <= 2
+                              : at == Range{length, length});
+      break;
+    case Boundary::Word:
+      Require(offset < length ? at.start <= offset && offset < at.end
+              : length == 0   ? at == Range{}
+                              : at.start < at.end && at.end == length);
+      break;
+    default:
+      Require(at == Range{0, length});
+      break;
+  }
+  Require(at.start == 0 ? before == Range{} : before.end == at.start && before.start < before.end);
+  Require(at.end == length ? after == Range{length, length}
+                           : after.start == at.end && after.start < after.end);
+  return 0;
+}
