@@ -1,41 +1,30 @@
 #include "ui/control_factory.hpp"
 
-#include <QApplication>
+#include <QFontDatabase>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <limits>
 
 #include "ui/caption_label.hpp"
+#include "ui/images.hpp"
 #include "ui/units.hpp"
 #include "ui/utf8_text.hpp"
 
 namespace ui {
 namespace {
 
+// The text comes last: a line edit lays its text out again at a change of font or length limit.
 QWidget* CreateTextBox(const ControlRecord& record, QWidget* parent) {
-  auto* box = new QLineEdit(ToQString(record.text), parent);
+  auto* box = new QLineEdit(parent);
+  box->setFont(LayoutFont(record.font));
   box->setReadOnly(record.kind == ControlKind::ReadOnlyTextBox);
   box->setMaxLength(std::numeric_limits<int>::max());  // a box has no limit; Qt's default is 32767
   box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   box->setFocusPolicy(Qt::StrongFocus);
+  box->setText(ToQString(record.text));
   box->setCursorPosition(0);
   return box;
-}
-
-// The image, or on a high-density screen its drawing at twice the size ("name@2x.png") where
-// there is one, so that it stays sharp.
-QPixmap ImageForScreen(const QString& path) {
-  if (qApp->devicePixelRatio() > 1) {
-    QString sharp = path;
-    sharp.insert(sharp.lastIndexOf(u'.'), QStringLiteral("@2x"));
-    QPixmap pixmap;
-    if (pixmap.load(sharp)) {
-      pixmap.setDevicePixelRatio(2);
-      return pixmap;
-    }
-  }
-  return QPixmap(path);
 }
 
 QWidget* CreatePicture(const ControlRecord& record, QWidget* parent) {
@@ -51,8 +40,12 @@ QWidget* CreatePicture(const ControlRecord& record, QWidget* parent) {
 
 QWidget* CreateWidget(const ControlRecord& record, QWidget* parent) {
   switch (record.kind) {
-    case ControlKind::Label:
-      return new CaptionLabel(ToQString(record.text), record.alignment, record.border, parent);
+    case ControlKind::Label: {
+      auto* label = new CaptionLabel(QString(), record.alignment, record.border, parent);
+      label->setFont(LayoutFont(record.font));
+      label->setText(ToQString(record.text));
+      return label;
+    }
     case ControlKind::TextBox:
     case ControlKind::ReadOnlyTextBox:
       return CreateTextBox(record, parent);
@@ -75,6 +68,31 @@ void ApplyColours(const ControlRecord& record, QWidget* widget) {
   widget->setPalette(palette);
 }
 
+// The face itself where it is installed, else its first installed substitute. Asking for a face
+// that is missing costs a search through every face for the nearest one.
+QString FindInstalledFace(const QString& face) {
+  const QStringList installed = QFontDatabase::families();
+  if (installed.contains(face, Qt::CaseInsensitive)) {
+    return face;
+  }
+  for (const QString& substitute : QFont::substitutes(face)) {
+    if (installed.contains(substitute, Qt::CaseInsensitive)) {
+      return substitute;
+    }
+  }
+  return face;
+}
+
+// The layout names few faces, and the installed ones do not change while the program runs.
+QString InstalledFace(const QString& face) {
+  static QHash<QString, QString> found;
+  auto known = found.constFind(face);
+  if (known == found.cend()) {
+    known = found.insert(face, FindInstalledFace(face));
+  }
+  return *known;
+}
+
 }  // namespace
 
 QString ObjectName(const ControlRecord& record) {
@@ -83,7 +101,7 @@ QString ObjectName(const ControlRecord& record) {
 }
 
 QFont LayoutFont(const FontStyle& style) {
-  QFont font(ToQString(style.face));
+  QFont font(InstalledFace(ToQString(style.face)));
   font.setPixelSize(PointsToPixels(style.points));
   font.setBold(style.bold);
   font.setItalic(style.italic);
@@ -115,9 +133,6 @@ QWidget* CreateControl(const ControlRecord& record, QWidget* parent) {
   widget->setObjectName(ObjectName(record));
   widget->setGeometry(TwipsToPixels(record.left), TwipsToPixels(record.top),
                       TwipsToPixels(record.width), TwipsToPixels(record.height));
-  if (!record.font.face.empty()) {
-    widget->setFont(LayoutFont(record.font));
-  }
   ApplyColours(record, widget);
   return widget;
 }

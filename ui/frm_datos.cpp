@@ -27,7 +27,6 @@ FrmDatos::FrmDatos(std::string decimalSeparator, QWidget* parent)
     : QWidget(parent, kWindowFlags), decimalSeparator_(std::move(decimalSeparator)) {
   setObjectName(ToQString(kWindow.name));
   setWindowTitle(ToQString(kWindow.title));
-  setFont(LayoutFont(kWindow.font));
   QPalette background = palette();
   background.setColor(QPalette::Window, ResolveColour(kWindow.background, background));
   setPalette(background);
@@ -35,6 +34,8 @@ FrmDatos::FrmDatos(std::string decimalSeparator, QWidget* parent)
   resize(TwipsToPixels(kWindow.clientWidth), TwipsToPixels(kWindow.clientHeight));
 
   BuildControls();
+  // Only now: every control has a font of its own, and no text is ever laid out in this one.
+  setFont(LayoutFont(kWindow.font));
   ChainTabOrder();
   // The layout's initial results belong to other inputs; show those of the inputs in view.
   calc::Recalculate(sheet_, decimalSeparator_);
