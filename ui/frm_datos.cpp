@@ -92,9 +92,13 @@ void FrmDatos::RecalculateResults() {
 }
 
 void FrmDatos::changeEvent(QEvent* event) {
-  // Some window managers (openbox among them) maximize a window that asks them not to.
+  // Some window managers (openbox among them) maximize a window that asks them not to, and on
+  // Wayland Qt's own title bar always offers to. Reverted once the maximize is complete: weston
+  // ignores a request to restore that comes before the window has been drawn maximized.
   if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized)) {
-    setWindowState(windowState() & ~Qt::WindowMaximized);
+    QMetaObject::invokeMethod(
+        this, [this] { setWindowState(windowState() & ~Qt::WindowMaximized); },
+        Qt::QueuedConnection);
   }
   QWidget::changeEvent(event);
 }
