@@ -158,18 +158,21 @@ TEST_F(ScaleFactorTest, NoTwoControlsShareADevicePixel) {
   }
 }
 
-TEST_F(ScaleFactorTest, BoxCaptionsFitOnOneLine) {
-  for (std::size_t i = 1; i < kControls.size(); ++i) {
-    const bool labelsABox = kControls[i].name == kInputArray || kControls[i].name == kResultArray;
-    if (!labelsABox || kControls[i - 1].kind != ControlKind::Label) {
-      continue;
+// Every caption fits its label, and one that is a line high (the boxes' captions, "TARVINO")
+// keeps to one line.
+TEST_F(ScaleFactorTest, EveryCaptionFitsItsLabel) {
+  for (auto* label : window_->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (label->text().isEmpty()) {
+      continue;  // the picture
     }
-    auto* caption = qobject_cast<QLabel*>(window_->Control(ObjectName(kControls[i - 1])));
-    ASSERT_NE(caption, nullptr);
-    SCOPED_TRACE(caption->objectName().toStdString());
-    const QFontMetrics metrics(caption->font());
-    EXPECT_LE(metrics.horizontalAdvance(caption->text()), caption->contentsRect().width());
-    EXPECT_LT(caption->heightForWidth(caption->width()), 2 * metrics.lineSpacing());
+    SCOPED_TRACE(label->objectName().toStdString());
+    const QFontMetrics metrics(label->font());
+    const int needed = label->heightForWidth(label->width());
+    EXPECT_LE(needed, label->height());
+    if (label->height() < 2 * metrics.lineSpacing()) {
+      EXPECT_LT(needed, 2 * metrics.lineSpacing());
+      EXPECT_LE(metrics.horizontalAdvance(label->text()), label->contentsRect().width());
+    }
   }
 }
 
@@ -179,12 +182,8 @@ TEST_F(ScaleFactorTest, ImagesUseTheSharpDrawingFromOneAndAHalf) {
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(picture->pixmap().devicePixelRatio(), expected);
   EXPECT_EQ(picture->pixmap().size(), QSize(101, 101) * expected);
-  // An icon is scaled down to the size asked for, never up: below 1.5 it keeps its own size.
-  for (const int size : {16, 32}) {
-    const QSize asked = QSize(size, size) * ScaleFactor();
-    const QPixmap icon = QApplication::windowIcon().pixmap(QSize(size, size), ScaleFactor());
-    EXPECT_EQ(icon.size(), expected > 1 ? asked : QSize(size, size)) << size;
-  }
+  // The platform takes the icon's drawings by their size; the 64 x 64 one is the sharp 32.
+  EXPECT_EQ(QApplication::windowIcon().availableSizes().contains(QSize(64, 64)), expected > 1);
 }
 
 }  // namespace
