@@ -1,6 +1,7 @@
-// startup_probe PROGRAM: starts the program, waits for its first top-level window to be mapped
-// on $DISPLAY (no window manager), and prints "<milliseconds> <resident KiB>", the memory taken
-// half a second after the window showed. Ends the program afterwards.
+// startup_probe PROGRAM [ARGUMENT...]: starts the program, waits for its first top-level window to
+// be mapped on $DISPLAY (no window manager), and prints "<milliseconds> <resident KiB>", the
+// memory taken once the program has gone idle after the window showed. Ends the program
+// afterwards with SIGTERM (under callgrind, the count is written then).
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -25,11 +27,43 @@ long ResidentKib(pid_t pid) {
   return -1;
 }
 
+// User and system time so far, in clock ticks.
+long CpuTicks(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  // The fields after the command name, which is in parentheses and may hold blanks.
+  std::istringstream fields(line.substr(line.rfind(')') + 2));
+  std::string field;
+  long utime = 0, stime = 0;
+  for (int number = 3; fields >> field; ++number) {
+    if (number == 14) {
+      utime = std::stol(field);
+    } else if (number == 15) {
+      stime = std::stol(field);
+      break;
+    }
+  }
+  return utime + stime;
+}
+
+// Waits until the process has used no processor time for a while: its start-up is over.
+void WaitUntilIdle(pid_t pid) {
+  using namespace std::chrono_literals;
+  long last = CpuTicks(pid);
+  for (int quiet = 0; quiet < 5;) {
+    std::this_thread::sleep_for(100ms);
+    const long now = CpuTicks(pid);
+    quiet = now == last ? quiet + 1 : 0;
+    last = now;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: startup_probe PROGRAM\n");
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: startup_probe PROGRAM [ARGUMENT...]\n");
     return 2;
   }
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
@@ -45,7 +79,7 @@ int main(int argc, char* argv[]) {
   const auto start = std::chrono::steady_clock::now();
   const pid_t child = fork();
   if (child == 0) {
-    execl(argv[1], argv[1], static_cast<char*>(nullptr));
+    execvp(argv[1], argv + 1);
     _exit(127);
   }
   bool mapped = false;
@@ -57,7 +91,9 @@ int main(int argc, char* argv[]) {
     }
   }
   const auto shown = std::chrono::steady_clock::now();
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  if (mapped) {
+    WaitUntilIdle(child);
+  }
   const long resident = ResidentKib(child);
   kill(child, SIGTERM);
   waitpid(child, nullptr, 0);

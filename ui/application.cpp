@@ -4,16 +4,32 @@
 #include <QLocale>
 #include <QStyle>
 #include <QStyleFactory>
+#include <algorithm>
 
 #include "ui/accessible_text_box.hpp"
 #include "ui/app_identity.hpp"
+#include "ui/control_factory.hpp"
+#include "ui/images.hpp"
+#include "ui/layout.hpp"
 
 namespace ui {
+namespace {
+
+const FontStyle& TextBoxFont() {
+  return std::ranges::find(kControls, ControlKind::TextBox, &ControlRecord::kind)->font;
+}
+
+}  // namespace
 
 void PrepareApplication() {
   QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"));
   QApplication::setStyle(fusion);
   QApplication::setPalette(fusion->standardPalette());
+  // A line edit lays its text out in the application's font before it takes its own; with the
+  // boxes' font as the application's, no face is loaded that shows no text. Menus, such as the
+  // boxes' context menu, keep the desktop's font.
+  QApplication::setFont(QApplication::font(), "QMenu");
+  QApplication::setFont(LayoutFont(TextBoxFont()));
   QApplication::setWindowIcon(CloudIcon());  // the window shows it too: it has none of its own
   // Lets desktop shells (Wayland ones in particular) find the desktop entry and its icon.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
@@ -21,15 +37,6 @@ void PrepareApplication() {
   // user's own decimal separator (UserDecimalSeparator reads the system locale).
   QLocale::setDefault(QLocale(QLocale::Spanish));
   InstallAccessibleInterfaces();
-}
-
-QIcon CloudIcon() {
-  QIcon icon;
-  for (const int size : {16, 32}) {
-    icon.addFile(QStringLiteral(":/icons/cloud-%1.png").arg(size), QSize(size, size));
-    icon.addFile(QStringLiteral(":/icons/cloud-%1@2x.png").arg(size), QSize(2 * size, 2 * size));
-  }
-  return icon;
 }
 
 std::string UserDecimalSeparator() {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QIcon>
 #include <string>
+
+#include "ui/images.hpp"
 
 namespace ui {
 
@@ -9,9 +10,6 @@ namespace ui {
 // that borders and colours look the same under any desktop theme; metric-compatible faces for
 // the layout's fonts where those are missing; the program's icon.
 void PrepareApplication();
-
-// The cloud icon at 16 x 16 and 32 x 32.
-QIcon CloudIcon();
 
 // The decimal separator of the user's locale (LC_ALL, LC_NUMERIC, LANG); "." where none is set.
 std::string UserDecimalSeparator();

@@ -1,6 +1,7 @@
 #include "ui/caption_label.hpp"
 
 #include <QPainter>
+#include <QtMath>
 
 namespace ui {
 namespace {
@@ -44,10 +45,26 @@ CaptionLabel::CaptionLabel(const QString& caption, Alignment alignment, Border b
 void CaptionLabel::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
   if (border_ == Border::Flat) {
-    QPainter painter(this);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    DrawFlatBorder();
   }
+}
+
+// Drawn in device pixels: at a fractional scale a line one logical pixel wide would straddle
+// pixels and be cut by the widget's clip, losing whole sides. Qt clips a widget to its edges
+// rounded to device pixels, so the line runs along those rounded edges.
+void CaptionLabel::DrawFlatBorder() {
+  QPainter painter(this);
+  const QTransform toDevice = painter.deviceTransform();
+  const QPoint topLeft = toDevice.map(QPointF(0, 0)).toPoint();
+  const QPoint end = toDevice.map(QPointF(width(), height())).toPoint();
+  const QRect edges(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()));
+  const int line = qMax(1, qFloor(toDevice.m11()));
+  painter.setWorldTransform(toDevice.inverted(), true);
+  const QColor black(Qt::black);
+  painter.fillRect(QRect(edges.left(), edges.top(), edges.width(), line), black);
+  painter.fillRect(QRect(edges.left(), edges.bottom() - line + 1, edges.width(), line), black);
+  painter.fillRect(QRect(edges.left(), edges.top(), line, edges.height()), black);
+  painter.fillRect(QRect(edges.right() - line + 1, edges.top(), line, edges.height()), black);
 }
 
 }  // namespace ui

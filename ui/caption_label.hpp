@@ -16,6 +16,8 @@ class CaptionLabel : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void DrawFlatBorder();
+
   Border border_;
 };
 

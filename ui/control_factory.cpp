@@ -1,41 +1,30 @@
 #include "ui/control_factory.hpp"
 
-#include <QApplication>
+#include <QFontDatabase>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
 #include <limits>
 
 #include "ui/caption_label.hpp"
+#include "ui/images.hpp"
 #include "ui/units.hpp"
 #include "ui/utf8_text.hpp"
 
 namespace ui {
 namespace {
 
+// The text comes last: a line edit lays its text out again at a change of font or length limit.
 QWidget* CreateTextBox(const ControlRecord& record, QWidget* parent) {
-  auto* box = new QLineEdit(ToQString(record.text), parent);
+  auto* box = new QLineEdit(parent);
+  box->setFont(LayoutFont(record.font));
   box->setReadOnly(record.kind == ControlKind::ReadOnlyTextBox);
   box->setMaxLength(std::numeric_limits<int>::max());  // a box has no limit; Qt's default is 32767
   box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   box->setFocusPolicy(Qt::StrongFocus);
+  box->setText(ToQString(record.text));
   box->setCursorPosition(0);
   return box;
-}
-
-// The image, or on a high-density screen its drawing at twice the size ("name@2x.png") where
-// there is one, so that it stays sharp.
-QPixmap ImageForScreen(const QString& path) {
-  if (qApp->devicePixelRatio() > 1) {
-    QString sharp = path;
-    sharp.insert(sharp.lastIndexOf(u'.'), QStringLiteral("@2x"));
-    QPixmap pixmap;
-    if (pixmap.load(sharp)) {
-      pixmap.setDevicePixelRatio(2);
-      return pixmap;
-    }
-  }
-  return QPixmap(path);
 }
 
 QWidget* CreatePicture(const ControlRecord& record, QWidget* parent) {
@@ -51,8 +40,12 @@ QWidget* CreatePicture(const ControlRecord& record, QWidget* parent) {
 
 QWidget* CreateWidget(const ControlRecord& record, QWidget* parent) {
   switch (record.kind) {
-    case ControlKind::Label:
-      return new CaptionLabel(ToQString(record.text), record.alignment, record.border, parent);
+    case ControlKind::Label: {
+      auto* label = new CaptionLabel(QString(), record.alignment, record.border, parent);
+      label->setFont(LayoutFont(record.font));
+      label->setText(ToQString(record.text));
+      return label;
+    }
     case ControlKind::TextBox:
     case ControlKind::ReadOnlyTextBox:
       return CreateTextBox(record, parent);
@@ -73,6 +66,30 @@ void ApplyColours(const ControlRecord& record, QWidget* widget) {
     palette.setColor(isTextBox ? QPalette::Text : QPalette::WindowText, text);
   }
   widget->setPalette(palette);
+}
+
+// The first of a face's drawing families that is installed. Naming an installed family spares
+// Qt its search through every face for the nearest one.
+QString FindInstalledFace(std::string_view face) {
+  const QStringList installed = QFontDatabase::families();
+  const QStringList candidates = DrawingFamilies(face);
+  for (const QString& family : candidates) {
+    if (installed.contains(family, Qt::CaseInsensitive)) {
+      return family;
+    }
+  }
+  return candidates.front();
+}
+
+// The layout names few faces, and the installed ones do not change while the program runs.
+QString InstalledFace(std::string_view face) {
+  static QHash<QString, QString> found;
+  const QString key = ToQString(face);
+  auto known = found.constFind(key);
+  if (known == found.cend()) {
+    known = found.insert(key, FindInstalledFace(face));
+  }
+  return *known;
 }
 
 }  // namespace
@@ -101,8 +118,7 @@ QStringList DrawingFamilies(std::string_view face) {
 }
 
 QFont LayoutFont(const FontStyle& style) {
-  QFont font;
-  font.setFamilies(DrawingFamilies(style.face));
+  QFont font(InstalledFace(style.face));
   font.setPixelSize(PointsToPixels(style.points));
   font.setBold(style.bold);
   font.setItalic(style.italic);
@@ -134,9 +150,6 @@ QWidget* CreateControl(const ControlRecord& record, QWidget* parent) {
   widget->setObjectName(ObjectName(record));
   widget->setGeometry(TwipsToPixels(record.left), TwipsToPixels(record.top),
                       TwipsToPixels(record.width), TwipsToPixels(record.height));
-  if (!record.font.face.empty()) {
-    widget->setFont(LayoutFont(record.font));
-  }
   ApplyColours(record, widget);
   return widget;
 }

@@ -28,7 +28,6 @@ FrmDatos::FrmDatos(std::string decimalSeparator, QWidget* parent)
     : QWidget(parent, kWindowFlags), decimalSeparator_(std::move(decimalSeparator)) {
   setObjectName(ToQString(kWindow.name));
   setWindowTitle(ToQString(kWindow.title));
-  setFont(LayoutFont(kWindow.font));
   QPalette background = palette();
   background.setColor(QPalette::Window, ResolveColour(kWindow.background, background));
   setPalette(background);
@@ -36,6 +35,8 @@ FrmDatos::FrmDatos(std::string decimalSeparator, QWidget* parent)
   resize(TwipsToPixels(kWindow.clientWidth), TwipsToPixels(kWindow.clientHeight));
 
   BuildControls();
+  // Only now: every control has a font of its own, and no text is ever laid out in this one.
+  setFont(LayoutFont(kWindow.font));
   ChainTabOrder();
   DescribeControls(*this);
   // The layout's initial results belong to other inputs; show those of the inputs in view.
@@ -87,9 +88,13 @@ void FrmDatos::RecalculateResults() {
 }
 
 void FrmDatos::changeEvent(QEvent* event) {
-  // Some window managers (openbox among them) maximize a window that asks them not to.
+  // Some window managers (openbox among them) maximize a window that asks them not to, and on
+  // Wayland Qt's own title bar always offers to. Reverted once the maximize is complete: weston
+  // ignores a request to restore that comes before the window has been drawn maximized.
   if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMaximized)) {
-    setWindowState(windowState() & ~Qt::WindowMaximized);
+    QMetaObject::invokeMethod(
+        this, [this] { setWindowState(windowState() & ~Qt::WindowMaximized); },
+        Qt::QueuedConnection);
   }
   QWidget::changeEvent(event);
 }

@@ -4,7 +4,8 @@
 // is shared; each system has its own platform_*.cpp.
 namespace ui::platform {
 
-// Runs before the QApplication exists, for choices that Qt reads when it starts.
+// Runs before the QApplication exists, for choices that Qt reads when it starts: on Linux, the
+// X11 platform on a Wayland session that offers it, unless QT_QPA_PLATFORM names one.
 void PrepareProcess();
 
 }  // namespace ui::platform
