@@ -29,7 +29,7 @@ check "uninstaller registered for the user" 1 \
   "$(wine reg query "$uninstall_key" /v UninstallString 2>/dev/null | grep -c 'Uninstall.exe' || true)"
 
 program=$(grep "^$folder/calculo-manual.exe\$" <<<"$installed")
-launch_program "$WINEPREFIX/drive_c/${program#./}" C.UTF-8
+launch_program C.UTF-8 wine "$WINEPREFIX/drive_c/${program#./}"
 check "installed program's title" "CALCULO MANUAL" "$(xdotool getwindowname "$window")"
 close_program
 check "installed program's exit status" "0" "$program_status"

@@ -50,8 +50,8 @@ start_wine_session() {
   wineserver -p  # one server for every start that follows
 }
 
-launch_program() {  # launch_program EXE LOCALE: starts it, sets app and window
-  LANG=$2 LC_ALL=$2 wine "$1" >"$work/program.log" 2>&1 &
+launch_program() {  # launch_program LOCALE COMMAND...: starts it, sets app and window
+  LANG=$1 LC_ALL=$1 "${@:2}" >"$work/program.log" 2>&1 &
   app=$!
   wine_pids+=("$app")
   wait_for 60 xdotool search --name '^CALCULO MANUAL$'

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # The Windows program under Wine, on an X server with openbox: title, client size, centring and
-# icon; the whole-run rows typed in with xdotool and read back through the clipboard, against
-# the core; the decimal comma of a Spanish locale; no maximize; a clean close.
-#   wine_test.sh PATH/TO/calculo-manual.exe PATH/TO/expected_results
+# icon; captions as bold as the Linux program draws them; the whole-run rows typed in with
+# xdotool and read back through the clipboard, against the core; the decimal comma of a Spanish
+# locale; no maximize; a clean close.
+#   wine_test.sh PATH/TO/calculo-manual.exe PATH/TO/expected_results PATH/TO/linux/calculo-manual
 set -euo pipefail
 exe=$(realpath "$1")
 expected_results=$(realpath "$2")
+linux_program=$(realpath "$3")
 here=$(dirname "$0")
 source "$here/wine_session.sh"
 start_wine_session
@@ -51,13 +53,27 @@ type_into() {  # type_into NAME TEXT: replaces the box's text by typing TEXT, ke
   xdotool type --delay 40 -- "$2"
 }
 
+caption_ink() {  # the caption ink in the window now shown
+  xwd -silent -id "$window" >"$work/window.xwd"
+  python3 "$here/caption_ink.py" "$work/window.xwd"
+}
+
+# --- the Linux program on the same screen, for the weight of its captions
+launch_program C.UTF-8 "$linux_program"
+linux_ink=$(caption_ink)
+close_program
+
 # --- first start: an English locale, results with a decimal point
-launch_program "$exe" C.UTF-8
+launch_program C.UTF-8 wine "$exe"
 check "title" "CALCULO MANUAL" "$(xdotool getwindowname "$window")"
 check "client area at opening" "599x454" "$(geometry)"
 check_centred 599 454
 icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')
 check "window icons" "Icon (16 x 16) Icon (32 x 32) " "$icons"
+wine_ink=$(caption_ink)
+# Regular captions have about two thirds of the bold ones' ink.
+check "captions as bold as on Linux ($wine_ink against $linux_ink pixels of ink)" "yes" \
+  "$(awk -v w="$wine_ink" -v l="$linux_ink" 'BEGIN{print (w >= 0.85 * l ? "yes" : "no")}')"
 
 # Each line: what to type over D(0), D(1), D(3), D(4) (empty: leave it), then R(0) to R(13).
 inputs=(D0 D1 D3 D4)
@@ -84,7 +100,7 @@ close_program
 check "exit status after close" "0" "$program_status"
 
 # --- second start: a Spanish locale, results with a decimal comma
-launch_program "$exe" es_ES.UTF-8
+launch_program es_ES.UTF-8 wine "$exe"
 focus=0
 read_box R0 2,0944
 check "es_ES: R(0) at start" "2,0944" "$box_text"
