@@ -24,15 +24,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-failures=0
-check() {  # check DESCRIPTION EXPECTED ACTUAL
-  if [ "$2" == "$3" ]; then
-    echo "ok: $1"
-  else
-    echo "FAILED: $1: expected '$2', got '$3'"
-    failures=$((failures + 1))
-  fi
-}
+source "$(dirname "$0")/../support/checks.sh"
 
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
 export XDG_RUNTIME_DIR=$work LC_ALL=C.UTF-8
@@ -91,5 +83,4 @@ else
   echo "ok: on native Wayland a maximize is reverted"
 fi
 
-[ "$failures" -eq 0 ] || die "$failures check(s) failed"
-echo "all checks passed"
+finish_checks

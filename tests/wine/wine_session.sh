@@ -1,20 +1,7 @@
 # Sourced by the Wine tests: an X server with openbox, a fresh Wine prefix kept warm by one
 # wineserver, and the checks the tests share. Everything it starts ends with the test.
 source "$(dirname "${BASH_SOURCE[0]}")/../../script/lib.sh"
-
-failures=0
-check() {  # check DESCRIPTION EXPECTED ACTUAL
-  if [ "$2" == "$3" ]; then
-    echo "ok: $1"
-  else
-    echo "FAILED: $1: expected '$2', got '$3'"
-    failures=$((failures + 1))
-  fi
-}
-finish_checks() {
-  echo "$failures failed"
-  [ "$failures" -eq 0 ]
-}
+source "$(dirname "${BASH_SOURCE[0]}")/../support/checks.sh"
 
 wine_pids=()
 end_wine_session() {

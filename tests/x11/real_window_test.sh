@@ -18,15 +18,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-failures=0
-check() {  # check DESCRIPTION EXPECTED ACTUAL
-  if [ "$2" == "$3" ]; then
-    echo "ok: $1"
-  else
-    echo "FAILED: $1: expected '$2', got '$3'"
-    failures=$((failures + 1))
-  fi
-}
+source "$(dirname "$0")/../support/checks.sh"
 
 # An 8-bit default screen breaks Qt; ask for true colour.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -81,4 +73,4 @@ status=0
 wait "$app" || status=$?
 check "exit status after close" "0" "$status"
 
-[ "$failures" -eq 0 ]
+finish_checks

@@ -1,0 +1,17 @@
+# Sourced by the shell tests: named checks that count their failures, so that a test reports
+# every check before it fails.
+
+failures=0
+check() {  # check DESCRIPTION EXPECTED ACTUAL
+  if [ "$2" == "$3" ]; then
+    echo "ok: $1"
+  else
+    echo "FAILED: $1: expected '$2', got '$3'"
+    failures=$((failures + 1))
+  fi
+}
+
+finish_checks() {  # the test's verdict: fails if any check did
+  echo "$failures failed"
+  [ "$failures" -eq 0 ]
+}
