@@ -384,13 +384,12 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   const QDir folder(QString::fromLocal8Bit(argv[1]));
-  const bool saved = Save(DrawPicture(1), folder, "picture1.png") &&
-                     Save(DrawPicture(2), folder, "picture1@2x.png") &&
-                     Save(DrawCloud(16), folder, "cloud-16.png") &&
-                     Save(DrawCloud(32), folder, "cloud-32.png") &&
-                     Save(DrawCloud(32), folder, "cloud-16@2x.png") &&
-                     Save(DrawCloud(64), folder, "cloud-32@2x.png") &&
-                     SaveIcon({DrawCloud(16), DrawCloud(32), DrawCloud(64)},
-                              QString::fromLocal8Bit(argv[2]));
+  const bool saved =
+      Save(DrawPicture(1), folder, "picture1.png") &&
+      Save(DrawPicture(2), folder, "picture1@2x.png") &&
+      Save(DrawCloud(16), folder, "cloud-16.png") && Save(DrawCloud(32), folder, "cloud-32.png") &&
+      Save(DrawCloud(32), folder, "cloud-16@2x.png") &&
+      Save(DrawCloud(64), folder, "cloud-32@2x.png") &&
+      SaveIcon({DrawCloud(16), DrawCloud(32), DrawCloud(64)}, QString::fromLocal8Bit(argv[2]));
   return saved ? 0 : 1;
 }

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "ui/text/text_boundary.hpp"
 #include "ui/frm_datos.hpp"
+#include "ui/text/text_boundary.hpp"
 
 namespace ui {
 namespace {
