@@ -69,6 +69,15 @@ const Panel& PanelOf(const ControlRecord& control) {
   return *found;
 }
 
+// A caption as a name: single blanks, without the trailing "=", as in "A: Area" for "A:  Area=".
+QString SpokenCaption(std::string_view caption) {
+  QString spoken = ToQString(caption).simplified();
+  if (spoken.endsWith(u'=')) {
+    spoken.chop(1);
+  }
+  return spoken.trimmed();
+}
+
 bool IsBox(const ControlRecord& record) {
   return record.name == kInputArray || record.name == kResultArray;
 }

@@ -7,8 +7,9 @@
 namespace ui {
 
 // Sets up the application as the window expects it: the Fusion style with its own palette, so
-// that borders and colours look the same under any desktop theme; metric-compatible faces for
-// the layout's fonts where those are missing; the program's icon.
+// that borders and colours look the same under any desktop theme; the text boxes' font as the
+// application's; the program's icon and id; Spanish as its language for assistive technology,
+// and its own accessible interfaces for the window and the text boxes.
 void PrepareApplication();
 
 // The decimal separator of the user's locale (LC_ALL, LC_NUMERIC, LANG); "." where none is set.

@@ -20,9 +20,8 @@ Qt::Alignment HorizontalAlignment(Alignment alignment) {
 
 }  // namespace
 
-CaptionLabel::CaptionLabel(const QString& caption, Alignment alignment, Border border,
-                           QWidget* parent)
-    : QLabel(caption, parent), border_(border) {
+CaptionLabel::CaptionLabel(Alignment alignment, Border border, QWidget* parent)
+    : QLabel(parent), border_(border) {
   setTextFormat(Qt::PlainText);
   setAlignment(HorizontalAlignment(alignment) | Qt::AlignTop);
   setWordWrap(true);

@@ -41,7 +41,7 @@ QWidget* CreatePicture(const ControlRecord& record, QWidget* parent) {
 QWidget* CreateWidget(const ControlRecord& record, QWidget* parent) {
   switch (record.kind) {
     case ControlKind::Label: {
-      auto* label = new CaptionLabel(QString(), record.alignment, record.border, parent);
+      auto* label = new CaptionLabel(record.alignment, record.border, parent);
       label->setFont(LayoutFont(record.font));
       label->setText(ToQString(record.text));
       return label;
@@ -66,6 +66,11 @@ void ApplyColours(const ControlRecord& record, QWidget* widget) {
     palette.setColor(isTextBox ? QPalette::Text : QPalette::WindowText, text);
   }
   widget->setPalette(palette);
+}
+
+// A member of a control array by its array's name and its index, as in "R(13)".
+QString MemberName(std::string_view array, int index) {
+  return QStringLiteral("%1(%2)").arg(ToQString(array)).arg(index);
 }
 
 // The first of a face's drawing families that is installed. Naming an installed family spares
@@ -95,13 +100,11 @@ QString InstalledFace(std::string_view face) {
 }  // namespace
 
 QString ObjectName(calc::Box box) {
-  const std::string_view array = box.array == calc::BoxArray::D ? kInputArray : kResultArray;
-  return QStringLiteral("%1(%2)").arg(ToQString(array)).arg(box.index);
+  return MemberName(box.array == calc::BoxArray::D ? kInputArray : kResultArray, box.index);
 }
 
 QString ObjectName(const ControlRecord& record) {
-  const QString name = ToQString(record.name);
-  return record.index == kNoIndex ? name : QStringLiteral("%1(%2)").arg(name).arg(record.index);
+  return record.index == kNoIndex ? ToQString(record.name) : MemberName(record.name, record.index);
 }
 
 QStringList DrawingFamilies(std::string_view face) {
@@ -135,14 +138,6 @@ QColor ResolveColour(Colour colour, const QPalette& palette) {
       break;
   }
   return QColor::fromRgb(static_cast<QRgb>(colour.rgb));
-}
-
-QString SpokenCaption(std::string_view caption) {
-  QString spoken = ToQString(caption).simplified();
-  if (spoken.endsWith(u'=')) {
-    spoken.chop(1);
-  }
-  return spoken.trimmed();
 }
 
 QWidget* CreateControl(const ControlRecord& record, QWidget* parent) {

@@ -27,8 +27,4 @@ QFont LayoutFont(const FontStyle& style);
 
 QColor ResolveColour(Colour colour, const QPalette& palette);
 
-// What a screen reader says for a box: its caption without the trailing "=" and with single
-// blanks, as in "A: Area" for "A:  Area=".
-QString SpokenCaption(std::string_view caption);
-
 }  // namespace ui
