@@ -33,26 +33,8 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-wait_for() {  # wait_for SECONDS COMMAND...
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@" >/dev/null 2>&1; do
-    if [ "$SECONDS" -ge "$deadline" ]; then
-      echo "timed out waiting for: $*"
-      exit 1
-    fi
-    sleep 0.1
-  done
-}
-
-# -noreset: the server would start afresh whenever its last client leaves (the bus launcher or a
-# probe), and a client connecting just then is turned away.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_for 30 test -s "$work/display"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-wait_for 30 xdotool getdisplaygeometry
+source "$here/../support/x_session.sh"
+start_x_session
 
 dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/dbus.log" &
 pids+=($!)
@@ -63,10 +45,6 @@ unset AT_SPI_BUS_ADDRESS
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/launcher.log" 2>&1 &
 pids+=($!)
 wait_for 30 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
-
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for 30 wmctrl -m  # slow on a busy machine
 
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
 app=$!

@@ -3,7 +3,7 @@
 # maximize by request or by a double click on the title bar, resizing, and a clean close.
 #   real_window_test.sh PATH/TO/calculo-manual
 set -euo pipefail
-source "$(dirname "$0")/../../script/lib.sh"
+source "$(dirname "$0")/../support/x_session.sh"
 program=$1
 work=$(mktemp -d)
 pids=()
@@ -18,40 +18,15 @@ cleanup() {
 }
 trap cleanup EXIT
 
-source "$(dirname "$0")/../support/checks.sh"
-
-# An 8-bit default screen breaks Qt; ask for true colour.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_for 10 test -s "$work/display"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-wait_for 10 wmctrl -m
-
+start_x_session
 "$program" >"$work/program.log" 2>&1 &
 app=$!
 pids+=("$app")
-wait_for 30 xdotool search --name '^CALCULO MANUAL$'  # slow under the sanitizers
-window=$(xdotool search --name '^CALCULO MANUAL$' | head -n1)
-wait_for 10 sh -c "xwininfo -id $window | grep -q 'Map State: IsViewable'"
-sleep 0.5  # let openbox finish placing and decorating it
-
-geometry() { xwininfo -id "$window" | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w "x" h}'; }
-position() { xwininfo -id "$window" | awk '/Absolute upper-left X:/{x=$4} /Absolute upper-left Y:/{y=$4} END{print x, y}'; }
-maximized() { xprop -id "$window" _NET_WM_STATE | grep -c MAXIMIZED || true; }
+find_window 30  # slow under the sanitizers
 
 check "title" "CALCULO MANUAL" "$(xdotool getwindowname "$window")"
 check "client area at opening" "599x454" "$(geometry)"
-
-read -r x y < <(position)
-centre_x=$((x + 599 / 2))
-centre_y=$((y + 454 / 2))
-# The frame's title bar moves the client area down a little from the screen's centre.
-check "centred across" "yes" "$([ $((centre_x - 640)) -ge -8 ] && [ $((centre_x - 640)) -le 8 ] && echo yes || echo "no ($centre_x)")"
-check "centred down" "yes" "$([ $((centre_y - 512)) -ge -8 ] && [ $((centre_y - 512)) -le 30 ] && echo yes || echo "no ($centre_y)")"
+check_centred 599 454
 
 read -r x y < <(position)
 xdotool mousemove $((x + 250)) $((y - 8)) click --repeat 2 --delay 100 1
