@@ -1,11 +1,13 @@
 #include "calc/number_text.hpp"
 
+#include <fast_float/fast_float.h>
+#include <fmt/compile.h>
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <system_error>
 
 namespace calc {
 namespace {
@@ -146,31 +148,26 @@ std::optional<double> ReadInput(std::string_view text) {
   if (magnitude < std::numeric_limits<double>::min_exponent10 - 20) {
     return 0.0;
   }
-  const std::string plain = number.digits + 'e' + std::to_string(number.exponent);
+  const std::string plain = number.digits + 'e' + fmt::format_int(number.exponent).str();
   double value = 0;
-  const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-  if (error == std::errc::result_out_of_range) {
-    if (magnitude > 0) {
-      return std::nullopt;
-    }
-    value = 0;
+  fast_float::from_chars(plain.data(), plain.data() + plain.size(), value);
+  if (std::isinf(value)) {  // rounded up beyond the largest double
+    return std::nullopt;
   }
   return number.negative && value != 0 ? -value : value;
 }
 
 std::string FormatFixed4(double value, std::string_view decimalSeparator) {
   char buffer[400];  // the largest double has 309 integer digits
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 4);
-  const std::string_view plain(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  const auto result = fmt::format_to_n(buffer, sizeof buffer, FMT_COMPILE("{:.4f}"), value);
+  const std::string_view plain(buffer, result.size);
   return WithSeparator(WithoutSignOfZero(plain), UsableSeparator(decimalSeparator));
 }
 
 std::string FormatGeneral(double value, std::string_view decimalSeparator) {
   char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-  const std::string_view plain(buffer, static_cast<std::size_t>(result.ptr - buffer));
+  const auto result = fmt::format_to_n(buffer, sizeof buffer, FMT_COMPILE("{:.15g}"), value);
+  const std::string_view plain(buffer, result.size);
   return WithSeparator(WithoutSignOfZero(plain), UsableSeparator(decimalSeparator));
 }
 
@@ -195,8 +192,8 @@ double ReadDisplayed(std::string_view text, std::string_view decimalSeparator) {
   }
   const std::string plain = std::string(integer) + '.' + std::string(fraction);
   double value = 0;
-  const auto result = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-  if (result.ec != std::errc{}) {
+  fast_float::from_chars(plain.data(), plain.data() + plain.size(), value);
+  if (std::isinf(value)) {
     return kNotDisplayed;
   }
   return negative && value != 0 ? -value : value;

@@ -3,9 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace calc {
 namespace {
@@ -207,6 +213,44 @@ TEST(ReadDisplayed, OtherTextsAreNotNumbers) {
   for (const auto& text : cases) {
     SCOPED_TRACE("text \"" + text + "\"");
     EXPECT_TRUE(std::isnan(ReadDisplayed(text)));
+  }
+}
+
+// Doubles of every magnitude, everyday values, and values next to a half in the fourth decimal.
+std::vector<double> SampleValues() {
+  std::mt19937_64 random(20261212);
+  std::uniform_real_distribution<double> everyday(-1000, 1000);
+  std::vector<double> values;
+  while (values.size() < 100000) {
+    const std::uint64_t bits = random();
+    double anyBits = 0;
+    std::memcpy(&anyBits, &bits, sizeof anyBits);
+    if (std::isfinite(anyBits)) {
+      values.push_back(anyBits);
+    }
+    values.push_back(everyday(random));
+    values.push_back((static_cast<double>(random() % 20'000'000) + 0.5) / 10000);
+  }
+  return values;
+}
+
+std::string CText(const char* format, double value) {
+  std::vector<char> buffer(400);
+  std::snprintf(buffer.data(), buffer.size(), format, value);
+  return buffer.data();
+}
+
+// The C library's conversions are exact; ours must give the same texts on every platform.
+TEST(NumberText, AgreesWithTheCLibrary) {
+  for (const double value : SampleValues()) {
+    const std::string fixed = CText("%.4f", value);
+    const bool zero = fixed.find_first_not_of("-0.") == std::string::npos;
+    ASSERT_EQ(FormatFixed4(value), zero ? "0.0000" : fixed) << CText("%.17g", value);
+    const std::string general = CText("%.15g", value);
+    ASSERT_EQ(FormatGeneral(value), general == "-0" ? "0" : general) << CText("%.17g", value);
+    const std::string exact = CText("%.17g", value);
+    ASSERT_EQ(ReadInput(exact), value) << exact;
+    ASSERT_EQ(ReadDisplayed(fixed), std::strtod(fixed.c_str(), nullptr) + 0.0) << fixed;
   }
 }
 
