@@ -15,11 +15,13 @@ constexpr double kOneHalf = 0.5;
 constexpr double kTwoThirds = 2.0 / 3.0;
 constexpr double kFroudeFactor = 0.319;
 
-// A value that is not finite where the run must write or use it.
-struct ArithmeticFailure {};
-
 // One recalculation over a sheet. Each step writes its box before the next step starts, so a
 // later step reads the texts this run has just written.
+//
+// The first value that is not finite where the run must write or use it fails the run: from
+// then on nothing is written, and the steps that follow compute on without effect. Failing this
+// way rather than by an exception keeps the core free of exceptions, which the browser build
+// leaves out.
 class SectionRun {
  public:
   SectionRun(BoxSheet& sheet, std::string_view decimalSeparator)
@@ -72,60 +74,76 @@ class SectionRun {
     WriteFixed(kVelocity, velocity);
     WriteFixed(kDischarge, velocity * area);
     WriteFixed(kFroudeNumber, velocity * kFroudeFactor / std::sqrt(hydraulicDepth));
-    Write(kUtilisation, FormatGeneral(Finite(ReadBack(kWaterDepth) / diameter * 100), separator_));
+    const double utilisation = ReadBack(kWaterDepth) / diameter * 100;
+    if (Sound(utilisation)) {
+      Write(kUtilisation, FormatGeneral(utilisation, separator_));
+    }
   }
+
+  bool Failed() const { return failed_; }
 
   // Empties every result box but the section factor and the utilisation that this run has not
   // written, so that no result of an earlier run stands beside the new inputs.
   void EmptyUnwrittenResults() {
     for (const Box box : kResults) {
       if (box != kSectionFactor && box != kUtilisation && !Written(box)) {
-        Write(box, "");
+        Put(box, "");
       }
     }
   }
 
  private:
-  static double Finite(double value) {
-    if (!std::isfinite(value)) {
-      throw ArithmeticFailure{};
-    }
-    return value;
+  // False once the run has failed, this value included.
+  bool Sound(double value) {
+    failed_ = failed_ || !std::isfinite(value);
+    return !failed_;
   }
 
-  double Input(Box box) const {
+  double Input(Box box) {
     const std::optional<double> value = ReadInput(sheet_.Text(box));
-    if (!value) {
-      throw ArithmeticFailure{};
-    }
-    return *value;
+    failed_ = failed_ || !value;
+    return value.value_or(0);
   }
 
   std::string Result(Box box) const { return sheet_.Text(box); }
 
-  double ReadBack(Box box) const { return Finite(ReadDisplayed(Result(box), separator_)); }
+  double ReadBack(Box box) {
+    const double value = ReadDisplayed(Result(box), separator_);
+    Sound(value);
+    return value;
+  }
 
   bool Written(Box box) const { return written_[static_cast<std::size_t>(box.index)]; }
 
   void Write(Box box, std::string_view text) {
+    if (!failed_) {
+      Put(box, text);
+    }
+  }
+
+  void WriteFixed(Box box, double value) {
+    if (Sound(value)) {
+      Put(box, FormatFixed4(value, separator_));
+    }
+  }
+
+  void Put(Box box, std::string_view text) {
     sheet_.SetText(box, text);
     written_[static_cast<std::size_t>(box.index)] = true;
   }
 
-  void WriteFixed(Box box, double value) { Write(box, FormatFixed4(Finite(value), separator_)); }
-
   BoxSheet& sheet_;
   std::string_view separator_;
   std::bitset<kResultCount> written_;
+  bool failed_ = false;
 };
 
 }  // namespace
 
 void Recalculate(BoxSheet& sheet, std::string_view decimalSeparator) {
   SectionRun run(sheet, decimalSeparator);
-  try {
-    run.Execute();
-  } catch (const ArithmeticFailure&) {
+  run.Execute();
+  if (run.Failed()) {
     run.EmptyUnwrittenResults();
   }
 }
