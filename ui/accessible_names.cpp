@@ -6,7 +6,7 @@
 
 #include "ui/control_factory.hpp"
 #include "ui/frm_datos.hpp"
-#include "ui/layout.hpp"
+#include "ui/layout/layout.hpp"
 #include "ui/utf8_text.hpp"
 
 namespace ui {
@@ -41,8 +41,8 @@ constexpr std::array<Panel, 4> kPanels = {{
     {"Label5", "Resultados de la fórmula de Manning"},
 }};
 
-const ControlRecord* Record(std::string_view name) {
-  for (const ControlRecord& record : kControls) {
+const layout::ControlRecord* Record(std::string_view name) {
+  for (const layout::ControlRecord& record : layout::kControls) {
     if (record.name == name) {
       return &record;
     }
@@ -51,12 +51,12 @@ const ControlRecord* Record(std::string_view name) {
 }
 
 // A panel is its header and what stands below it in the header's column, down to the next header.
-const Panel& PanelOf(const ControlRecord& control) {
+const Panel& PanelOf(const layout::ControlRecord& control) {
   const int centre = control.left + control.width / 2;
   const Panel* found = &kPanels.front();
   int foundTop = -1;
   for (const Panel& panel : kPanels) {
-    const ControlRecord* header = Record(panel.header);
+    const layout::ControlRecord* header = Record(panel.header);
     if (header == nullptr) {
       continue;
     }
@@ -78,8 +78,8 @@ QString SpokenCaption(std::string_view caption) {
   return spoken.trimmed();
 }
 
-bool IsBox(const ControlRecord& record) {
-  return record.name == kInputArray || record.name == kResultArray;
+bool IsBox(const layout::ControlRecord& record) {
+  return record.name == layout::kInputArray || record.name == layout::kResultArray;
 }
 
 }  // namespace
@@ -96,16 +96,16 @@ void DescribeControls(const FrmDatos& window) {
   for (const Panel& panel : kPanels) {
     window.Control(ToQString(panel.header))->setAccessibleDescription(ToQString(panel.description));
   }
-  const ControlRecord* previous = nullptr;
-  for (const ControlRecord& record : kControls) {
-    const ControlRecord* caption = std::exchange(previous, &record);
+  const layout::ControlRecord* previous = nullptr;
+  for (const layout::ControlRecord& record : layout::kControls) {
+    const layout::ControlRecord* caption = std::exchange(previous, &record);
     if (!IsBox(record)) {
       continue;
     }
     QWidget* box = window.Control(ObjectName(record));
     box->setAccessibleDescription(ToQString(PanelOf(record).description));
     // Each caption stands in the row directly above the box it labels.
-    if (caption != nullptr && caption->kind == ControlKind::Label) {
+    if (caption != nullptr && caption->kind == layout::ControlKind::Label) {
       // Screen readers read a labelled box by its label's name, so both carry the spoken one.
       auto* label = static_cast<QLabel*>(window.Control(ObjectName(*caption)));
       label->setAccessibleName(SpokenName(caption->text));

@@ -8,17 +8,17 @@
 
 #include "ui/caption_label.hpp"
 #include "ui/images.hpp"
-#include "ui/units.hpp"
+#include "ui/layout/units.hpp"
 #include "ui/utf8_text.hpp"
 
 namespace ui {
 namespace {
 
 // The text comes last: a line edit lays its text out again at a change of font or length limit.
-QWidget* CreateTextBox(const ControlRecord& record, QWidget* parent) {
+QWidget* CreateTextBox(const layout::ControlRecord& record, QWidget* parent) {
   auto* box = new QLineEdit(parent);
   box->setFont(LayoutFont(record.font));
-  box->setReadOnly(record.kind == ControlKind::ReadOnlyTextBox);
+  box->setReadOnly(record.kind == layout::ControlKind::ReadOnlyTextBox);
   box->setMaxLength(std::numeric_limits<int>::max());  // a box has no limit; Qt's default is 32767
   box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   box->setFocusPolicy(Qt::StrongFocus);
@@ -27,7 +27,7 @@ QWidget* CreateTextBox(const ControlRecord& record, QWidget* parent) {
   return box;
 }
 
-QWidget* CreatePicture(const ControlRecord& record, QWidget* parent) {
+QWidget* CreatePicture(const layout::ControlRecord& record, QWidget* parent) {
   auto* picture = new QLabel(parent);
   picture->setPixmap(ImageForScreen(ToQString(record.text)));
   picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -38,30 +38,30 @@ QWidget* CreatePicture(const ControlRecord& record, QWidget* parent) {
   return picture;
 }
 
-QWidget* CreateWidget(const ControlRecord& record, QWidget* parent) {
+QWidget* CreateWidget(const layout::ControlRecord& record, QWidget* parent) {
   switch (record.kind) {
-    case ControlKind::Label: {
+    case layout::ControlKind::Label: {
       auto* label = new CaptionLabel(record.alignment, record.border, parent);
       label->setFont(LayoutFont(record.font));
       label->setText(ToQString(record.text));
       return label;
     }
-    case ControlKind::TextBox:
-    case ControlKind::ReadOnlyTextBox:
+    case layout::ControlKind::TextBox:
+    case layout::ControlKind::ReadOnlyTextBox:
       return CreateTextBox(record, parent);
-    case ControlKind::Picture:
+    case layout::ControlKind::Picture:
       return CreatePicture(record, parent);
   }
   return nullptr;
 }
 
-void ApplyColours(const ControlRecord& record, QWidget* widget) {
+void ApplyColours(const layout::ControlRecord& record, QWidget* widget) {
   QPalette palette = widget->palette();
   const QColor background = ResolveColour(record.background, palette);
-  const bool isTextBox =
-      record.kind == ControlKind::TextBox || record.kind == ControlKind::ReadOnlyTextBox;
+  const bool isTextBox = record.kind == layout::ControlKind::TextBox ||
+                         record.kind == layout::ControlKind::ReadOnlyTextBox;
   palette.setColor(isTextBox ? QPalette::Base : QPalette::Window, background);
-  if (record.kind != ControlKind::Picture) {
+  if (record.kind != layout::ControlKind::Picture) {
     const QColor text = ResolveColour(record.textColour, palette);
     palette.setColor(isTextBox ? QPalette::Text : QPalette::WindowText, text);
   }
@@ -100,11 +100,13 @@ QString InstalledFace(std::string_view face) {
 }  // namespace
 
 QString ObjectName(calc::Box box) {
-  return MemberName(box.array == calc::BoxArray::D ? kInputArray : kResultArray, box.index);
+  return MemberName(box.array == calc::BoxArray::D ? layout::kInputArray : layout::kResultArray,
+                    box.index);
 }
 
-QString ObjectName(const ControlRecord& record) {
-  return record.index == kNoIndex ? ToQString(record.name) : MemberName(record.name, record.index);
+QString ObjectName(const layout::ControlRecord& record) {
+  return record.index == layout::kNoIndex ? ToQString(record.name)
+                                          : MemberName(record.name, record.index);
 }
 
 QStringList DrawingFamilies(std::string_view face) {
@@ -120,31 +122,31 @@ QStringList DrawingFamilies(std::string_view face) {
   return {ToQString(face)};
 }
 
-QFont LayoutFont(const FontStyle& style) {
+QFont LayoutFont(const layout::FontStyle& style) {
   QFont font(InstalledFace(style.face));
-  font.setPixelSize(PointsToPixels(style.points));
+  font.setPixelSize(layout::PointsToPixels(style.points));
   font.setBold(style.bold);
   font.setItalic(style.italic);
   return font;
 }
 
-QColor ResolveColour(Colour colour, const QPalette& palette) {
+QColor ResolveColour(layout::Colour colour, const QPalette& palette) {
   switch (colour.role) {
-    case SystemColour::ButtonFace:
+    case layout::SystemColour::ButtonFace:
       return palette.color(QPalette::Button);
-    case SystemColour::WindowText:
+    case layout::SystemColour::WindowText:
       return palette.color(QPalette::WindowText);
-    case SystemColour::None:
+    case layout::SystemColour::None:
       break;
   }
   return QColor::fromRgb(static_cast<QRgb>(colour.rgb));
 }
 
-QWidget* CreateControl(const ControlRecord& record, QWidget* parent) {
+QWidget* CreateControl(const layout::ControlRecord& record, QWidget* parent) {
   QWidget* widget = CreateWidget(record, parent);
   widget->setObjectName(ObjectName(record));
-  widget->setGeometry(TwipsToPixels(record.left), TwipsToPixels(record.top),
-                      TwipsToPixels(record.width), TwipsToPixels(record.height));
+  widget->setGeometry(layout::TwipsToPixels(record.left), layout::TwipsToPixels(record.top),
+                      layout::TwipsToPixels(record.width), layout::TwipsToPixels(record.height));
   ApplyColours(record, widget);
   return widget;
 }

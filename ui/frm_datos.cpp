@@ -11,8 +11,8 @@
 #include "calc/recalculate.hpp"
 #include "ui/accessible_names.hpp"
 #include "ui/control_factory.hpp"
-#include "ui/layout.hpp"
-#include "ui/units.hpp"
+#include "ui/layout/layout.hpp"
+#include "ui/layout/units.hpp"
 #include "ui/utf8_text.hpp"
 
 namespace ui {
@@ -26,17 +26,18 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
 
 FrmDatos::FrmDatos(std::string decimalSeparator, QWidget* parent)
     : QWidget(parent, kWindowFlags), decimalSeparator_(std::move(decimalSeparator)) {
-  setObjectName(ToQString(kWindow.name));
-  setWindowTitle(ToQString(kWindow.title));
+  setObjectName(ToQString(layout::kWindow.name));
+  setWindowTitle(ToQString(layout::kWindow.title));
   QPalette background = palette();
-  background.setColor(QPalette::Window, ResolveColour(kWindow.background, background));
+  background.setColor(QPalette::Window, ResolveColour(layout::kWindow.background, background));
   setPalette(background);
   setAutoFillBackground(true);
-  resize(TwipsToPixels(kWindow.clientWidth), TwipsToPixels(kWindow.clientHeight));
+  resize(layout::TwipsToPixels(layout::kWindow.clientWidth),
+         layout::TwipsToPixels(layout::kWindow.clientHeight));
 
   BuildControls();
   // Only now: every control has a font of its own, and no text is ever laid out in this one.
-  setFont(LayoutFont(kWindow.font));
+  setFont(LayoutFont(layout::kWindow.font));
   ChainTabOrder();
   DescribeControls(*this);
   // The layout's initial results belong to other inputs; show those of the inputs in view.
@@ -55,10 +56,10 @@ void FrmDatos::ShowCentred() {
 }
 
 void FrmDatos::BuildControls() {
-  for (const ControlRecord& record : kControls) {
+  for (const layout::ControlRecord& record : layout::kControls) {
     QWidget* control = CreateControl(record, this);
-    const bool isInput = record.name == kInputArray;
-    if (!isInput && record.name != kResultArray) {
+    const bool isInput = record.name == layout::kInputArray;
+    if (!isInput && record.name != layout::kResultArray) {
       continue;
     }
     auto* box = static_cast<QLineEdit*>(control);
@@ -70,13 +71,13 @@ void FrmDatos::BuildControls() {
 }
 
 void FrmDatos::ChainTabOrder() {
-  std::vector<const ControlRecord*> stops;
-  for (const ControlRecord& record : kControls) {
-    if (record.kind != ControlKind::Label) {
+  std::vector<const layout::ControlRecord*> stops;
+  for (const layout::ControlRecord& record : layout::kControls) {
+    if (record.kind != layout::ControlKind::Label) {
       stops.push_back(&record);
     }
   }
-  std::ranges::sort(stops, {}, &ControlRecord::tabIndex);
+  std::ranges::sort(stops, {}, &layout::ControlRecord::tabIndex);
   for (std::size_t i = 1; i < stops.size(); ++i) {
     setTabOrder(Control(ObjectName(*stops[i - 1])), Control(ObjectName(*stops[i])));
   }

@@ -13,7 +13,7 @@
 #include "tests/ui/window_fixture.hpp"
 #include "ui/application.hpp"
 #include "ui/control_factory.hpp"
-#include "ui/layout.hpp"
+#include "ui/layout/layout.hpp"
 
 namespace ui::testing {
 namespace {
@@ -99,7 +99,7 @@ class ScaleFactorTest : public WindowTest {
     return window_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
   }
 
-  QRect DeviceRect(const ControlRecord& record) const {
+  QRect DeviceRect(const layout::ControlRecord& record) const {
     return deviceRects_.rects.value(ObjectName(record));
   }
 
@@ -109,8 +109,8 @@ class ScaleFactorTest : public WindowTest {
 
 TEST_F(ScaleFactorTest, FlatBordersAreOneWholeDarkLineOnEverySide) {
   const int widest = qCeil(ScaleFactor());
-  for (const ControlRecord& record : kControls) {
-    if (record.border != Border::Flat) {
+  for (const layout::ControlRecord& record : layout::kControls) {
+    if (record.border != layout::Border::Flat) {
       continue;
     }
     const QRect rect = DeviceRect(record);
@@ -125,8 +125,8 @@ TEST_F(ScaleFactorTest, FlatBordersAreOneWholeDarkLineOnEverySide) {
 }
 
 TEST_F(ScaleFactorTest, SunkenBordersAreWholeOnEverySide) {
-  for (const ControlRecord& record : kControls) {
-    if (record.border != Border::Sunken || DeviceRect(record).top() >= drawn_.height()) {
+  for (const layout::ControlRecord& record : layout::kControls) {
+    if (record.border != layout::Border::Sunken || DeviceRect(record).top() >= drawn_.height()) {
       continue;
     }
     const QRect rect = DeviceRect(record);

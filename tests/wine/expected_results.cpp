@@ -14,7 +14,7 @@
 
 #include "calc/recalculate.hpp"
 #include "tests/support/reference_runs.hpp"
-#include "ui/layout.hpp"
+#include "ui/layout/layout.hpp"
 
 namespace {
 
@@ -22,10 +22,10 @@ using calc::testing::TableSheet;
 
 TableSheet OpeningSheet(const std::string& separator) {
   TableSheet sheet;
-  for (const ui::ControlRecord& record : ui::kControls) {
-    if (record.name == ui::kInputArray || record.name == ui::kResultArray) {
+  for (const layout::ControlRecord& record : layout::kControls) {
+    if (record.name == layout::kInputArray || record.name == layout::kResultArray) {
       const calc::BoxArray array =
-          record.name == ui::kInputArray ? calc::BoxArray::D : calc::BoxArray::R;
+          record.name == layout::kInputArray ? calc::BoxArray::D : calc::BoxArray::R;
       sheet[{array, record.index}] = std::string(record.text);
     }
   }
