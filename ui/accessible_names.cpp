@@ -2,10 +2,9 @@
 
 #include <QLabel>
 #include <array>
-#include <utility>
 
-#include "ui/control_factory.hpp"
 #include "ui/frm_datos.hpp"
+#include "ui/layout/controls.hpp"
 #include "ui/layout/layout.hpp"
 #include "ui/utf8_text.hpp"
 
@@ -41,22 +40,13 @@ constexpr std::array<Panel, 4> kPanels = {{
     {"Label5", "Resultados de la fórmula de Manning"},
 }};
 
-const layout::ControlRecord* Record(std::string_view name) {
-  for (const layout::ControlRecord& record : layout::kControls) {
-    if (record.name == name) {
-      return &record;
-    }
-  }
-  return nullptr;
-}
-
 // A panel is its header and what stands below it in the header's column, down to the next header.
 const Panel& PanelOf(const layout::ControlRecord& control) {
   const int centre = control.left + control.width / 2;
   const Panel* found = &kPanels.front();
   int foundTop = -1;
   for (const Panel& panel : kPanels) {
-    const layout::ControlRecord* header = Record(panel.header);
+    const layout::ControlRecord* header = layout::FindControl(panel.header);
     if (header == nullptr) {
       continue;
     }
@@ -78,10 +68,6 @@ QString SpokenCaption(std::string_view caption) {
   return spoken.trimmed();
 }
 
-bool IsBox(const layout::ControlRecord& record) {
-  return record.name == layout::kInputArray || record.name == layout::kResultArray;
-}
-
 }  // namespace
 
 QString SpokenName(std::string_view caption) {
@@ -96,18 +82,15 @@ void DescribeControls(const FrmDatos& window) {
   for (const Panel& panel : kPanels) {
     window.Control(ToQString(panel.header))->setAccessibleDescription(ToQString(panel.description));
   }
-  const layout::ControlRecord* previous = nullptr;
   for (const layout::ControlRecord& record : layout::kControls) {
-    const layout::ControlRecord* caption = std::exchange(previous, &record);
-    if (!IsBox(record)) {
+    if (!layout::BoxOf(record)) {
       continue;
     }
-    QWidget* box = window.Control(ObjectName(record));
+    QWidget* box = window.Control(record);
     box->setAccessibleDescription(ToQString(PanelOf(record).description));
-    // Each caption stands in the row directly above the box it labels.
-    if (caption != nullptr && caption->kind == layout::ControlKind::Label) {
+    if (const layout::ControlRecord* caption = layout::CaptionOf(record)) {
       // Screen readers read a labelled box by its label's name, so both carry the spoken one.
-      auto* label = static_cast<QLabel*>(window.Control(ObjectName(*caption)));
+      auto* label = static_cast<QLabel*>(window.Control(*caption));
       label->setAccessibleName(SpokenName(caption->text));
       label->setBuddy(box);
       box->setAccessibleName(label->accessibleName());

@@ -8,6 +8,7 @@
 
 #include "ui/caption_label.hpp"
 #include "ui/images.hpp"
+#include "ui/layout/controls.hpp"
 #include "ui/layout/units.hpp"
 #include "ui/utf8_text.hpp"
 
@@ -68,11 +69,6 @@ void ApplyColours(const layout::ControlRecord& record, QWidget* widget) {
   widget->setPalette(palette);
 }
 
-// A member of a control array by its array's name and its index, as in "R(13)".
-QString MemberName(std::string_view array, int index) {
-  return QStringLiteral("%1(%2)").arg(ToQString(array)).arg(index);
-}
-
 // The first of a face's drawing families that is installed. Naming an installed family spares
 // Qt its search through every face for the nearest one.
 QString FindInstalledFace(std::string_view face) {
@@ -98,16 +94,6 @@ QString InstalledFace(std::string_view face) {
 }
 
 }  // namespace
-
-QString ObjectName(calc::Box box) {
-  return MemberName(box.array == calc::BoxArray::D ? layout::kInputArray : layout::kResultArray,
-                    box.index);
-}
-
-QString ObjectName(const layout::ControlRecord& record) {
-  return record.index == layout::kNoIndex ? ToQString(record.name)
-                                          : MemberName(record.name, record.index);
-}
 
 QStringList DrawingFamilies(std::string_view face) {
   // "MS Sans Serif" is a bitmap face, drawn neither bold nor at other sizes: never ask for it.
@@ -144,7 +130,7 @@ QColor ResolveColour(layout::Colour colour, const QPalette& palette) {
 
 QWidget* CreateControl(const layout::ControlRecord& record, QWidget* parent) {
   QWidget* widget = CreateWidget(record, parent);
-  widget->setObjectName(ObjectName(record));
+  widget->setObjectName(ToQString(layout::ObjectName(record)));
   widget->setGeometry(layout::TwipsToPixels(record.left), layout::TwipsToPixels(record.top),
                       layout::TwipsToPixels(record.width), layout::TwipsToPixels(record.height));
   ApplyColours(record, widget);

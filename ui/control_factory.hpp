@@ -4,17 +4,9 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "calc/boxes.hpp"
 #include "ui/layout/layout.hpp"
 
 namespace ui {
-
-// The object name of a control: its name, and for a member of a control array its index,
-// as in "R(13)".
-QString ObjectName(const layout::ControlRecord& record);
-
-// The object name of the text box that shows a box of the sheet, as in "D(0)".
-QString ObjectName(calc::Box box);
 
 // Creates the control of a layout record on the parent, placed, coloured and with its text.
 QWidget* CreateControl(const layout::ControlRecord& record, QWidget* parent);

@@ -4,13 +4,14 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QStyle>
-#include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "calc/recalculate.hpp"
 #include "ui/accessible_names.hpp"
 #include "ui/control_factory.hpp"
+#include "ui/layout/controls.hpp"
 #include "ui/layout/layout.hpp"
 #include "ui/layout/units.hpp"
 #include "ui/utf8_text.hpp"
@@ -49,6 +50,10 @@ QWidget* FrmDatos::Control(const QString& name) const {
   return findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
 }
 
+QWidget* FrmDatos::Control(const layout::ControlRecord& record) const {
+  return Control(ToQString(layout::ObjectName(record)));
+}
+
 void FrmDatos::ShowCentred() {
   // The frame is not known before the window manager has it; centre the client area.
   move(screen()->availableGeometry().center() - rect().center());
@@ -58,28 +63,22 @@ void FrmDatos::ShowCentred() {
 void FrmDatos::BuildControls() {
   for (const layout::ControlRecord& record : layout::kControls) {
     QWidget* control = CreateControl(record, this);
-    const bool isInput = record.name == layout::kInputArray;
-    if (!isInput && record.name != layout::kResultArray) {
+    const std::optional<calc::Box> shown = layout::BoxOf(record);
+    if (!shown) {
       continue;
     }
     auto* box = static_cast<QLineEdit*>(control);
-    sheet_.Bind({isInput ? calc::BoxArray::D : calc::BoxArray::R, record.index}, box);
-    if (isInput) {
+    sheet_.Bind(*shown, box);
+    if (shown->array == calc::BoxArray::D) {
       connect(box, &QLineEdit::textChanged, this, &FrmDatos::RecalculateResults);
     }
   }
 }
 
 void FrmDatos::ChainTabOrder() {
-  std::vector<const layout::ControlRecord*> stops;
-  for (const layout::ControlRecord& record : layout::kControls) {
-    if (record.kind != layout::ControlKind::Label) {
-      stops.push_back(&record);
-    }
-  }
-  std::ranges::sort(stops, {}, &layout::ControlRecord::tabIndex);
+  const std::vector<const layout::ControlRecord*> stops = layout::TabStops();
   for (std::size_t i = 1; i < stops.size(); ++i) {
-    setTabOrder(Control(ObjectName(*stops[i - 1])), Control(ObjectName(*stops[i])));
+    setTabOrder(Control(*stops[i - 1]), Control(*stops[i]));
   }
 }
 
