@@ -9,6 +9,7 @@
 #include "ui/caption_label.hpp"
 #include "ui/images.hpp"
 #include "ui/layout/controls.hpp"
+#include "ui/layout/spoken.hpp"
 #include "ui/layout/units.hpp"
 #include "ui/utf8_text.hpp"
 
@@ -35,7 +36,7 @@ QWidget* CreatePicture(const layout::ControlRecord& record, QWidget* parent) {
   picture->setScaledContents(false);
   picture->setAutoFillBackground(true);
   picture->setFocusPolicy(Qt::StrongFocus);  // in the tab chain; a label draws no focus mark
-  picture->setAccessibleName(QStringLiteral("Gota de agua sobre una mano"));
+  picture->setAccessibleName(ToQString(layout::kPictureName));
   return picture;
 }
 
