@@ -5,10 +5,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 #include "ui/caption_label.hpp"
 #include "ui/images.hpp"
 #include "ui/layout/controls.hpp"
+#include "ui/layout/faces.hpp"
 #include "ui/layout/spoken.hpp"
 #include "ui/layout/units.hpp"
 #include "ui/utf8_text.hpp"
@@ -74,13 +77,14 @@ void ApplyColours(const layout::ControlRecord& record, QWidget* widget) {
 // Qt its search through every face for the nearest one.
 QString FindInstalledFace(std::string_view face) {
   const QStringList installed = QFontDatabase::families();
-  const QStringList candidates = DrawingFamilies(face);
-  for (const QString& family : candidates) {
+  const std::vector<std::string_view> candidates = layout::DrawingFamilies(face);
+  for (std::string_view candidate : candidates) {
+    const QString family = ToQString(candidate);
     if (installed.contains(family, Qt::CaseInsensitive)) {
       return family;
     }
   }
-  return candidates.front();
+  return ToQString(candidates.front());
 }
 
 // The layout names few faces, and the installed ones do not change while the program runs.
@@ -95,19 +99,6 @@ QString InstalledFace(std::string_view face) {
 }
 
 }  // namespace
-
-QStringList DrawingFamilies(std::string_view face) {
-  // "MS Sans Serif" is a bitmap face, drawn neither bold nor at other sizes: never ask for it.
-  // Windows' own scalable stand-in comes first, then faces with the metrics of the layout's,
-  // which Linux desktops have and Wine takes from its host.
-  if (face == "MS Sans Serif") {
-    return {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans")};
-  }
-  if (face == "Times New Roman") {
-    return {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")};
-  }
-  return {ToQString(face)};
-}
 
 QFont LayoutFont(const layout::FontStyle& style) {
   QFont font(InstalledFace(style.face));

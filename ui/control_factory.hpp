@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
 #include "ui/layout/layout.hpp"
@@ -10,9 +9,6 @@ namespace ui {
 
 // Creates the control of a layout record on the parent, placed, coloured and with its text.
 QWidget* CreateControl(const layout::ControlRecord& record, QWidget* parent);
-
-// The families that draw a face of the layout here, best first.
-QStringList DrawingFamilies(std::string_view face);
 
 // The font of a record, sized in pixels at the layout's 96 dots per inch.
 QFont LayoutFont(const layout::FontStyle& style);
