@@ -10,13 +10,15 @@
 #include "ui/app_identity.hpp"
 #include "ui/control_factory.hpp"
 #include "ui/images.hpp"
-#include "ui/layout.hpp"
+#include "ui/layout/layout.hpp"
 
 namespace ui {
 namespace {
 
-const FontStyle& TextBoxFont() {
-  return std::ranges::find(kControls, ControlKind::TextBox, &ControlRecord::kind)->font;
+const layout::FontStyle& TextBoxFont() {
+  const auto textBox = std::ranges::find(layout::kControls, layout::ControlKind::TextBox,
+                                         &layout::ControlRecord::kind);
+  return textBox->font;
 }
 
 }  // namespace

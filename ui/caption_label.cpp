@@ -6,13 +6,13 @@
 namespace ui {
 namespace {
 
-Qt::Alignment HorizontalAlignment(Alignment alignment) {
+Qt::Alignment HorizontalAlignment(layout::Alignment alignment) {
   switch (alignment) {
-    case Alignment::Left:
+    case layout::Alignment::Left:
       return Qt::AlignLeft;
-    case Alignment::Right:
+    case layout::Alignment::Right:
       return Qt::AlignRight;
-    case Alignment::Centre:
+    case layout::Alignment::Centre:
       return Qt::AlignHCenter;
   }
   return Qt::AlignLeft;
@@ -20,7 +20,7 @@ Qt::Alignment HorizontalAlignment(Alignment alignment) {
 
 }  // namespace
 
-CaptionLabel::CaptionLabel(Alignment alignment, Border border, QWidget* parent)
+CaptionLabel::CaptionLabel(layout::Alignment alignment, layout::Border border, QWidget* parent)
     : QLabel(parent), border_(border) {
   setTextFormat(Qt::PlainText);
   setAlignment(HorizontalAlignment(alignment) | Qt::AlignTop);
@@ -30,12 +30,12 @@ CaptionLabel::CaptionLabel(Alignment alignment, Border border, QWidget* parent)
   setAutoFillBackground(true);
   setFocusPolicy(Qt::NoFocus);
   switch (border) {
-    case Border::None:
+    case layout::Border::None:
       break;
-    case Border::Sunken:
+    case layout::Border::Sunken:
       setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
       break;
-    case Border::Flat:
+    case layout::Border::Flat:
       setContentsMargins(1, 1, 1, 1);  // room for the line drawn in paintEvent
       break;
   }
@@ -43,7 +43,7 @@ CaptionLabel::CaptionLabel(Alignment alignment, Border border, QWidget* parent)
 
 void CaptionLabel::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
-  if (border_ == Border::Flat) {
+  if (border_ == layout::Border::Flat) {
     DrawFlatBorder();
   }
 }

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "ui/layout.hpp"
+#include "ui/layout/layout.hpp"
 
 namespace ui {
 
@@ -11,7 +11,7 @@ namespace ui {
 // set after its font, so that it is laid out once.
 class CaptionLabel : public QLabel {
  public:
-  CaptionLabel(Alignment alignment, Border border, QWidget* parent);
+  CaptionLabel(layout::Alignment alignment, layout::Border border, QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -19,7 +19,7 @@ class CaptionLabel : public QLabel {
  private:
   void DrawFlatBorder();
 
-  Border border_;
+  layout::Border border_;
 };
 
 }  // namespace ui

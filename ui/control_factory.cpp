@@ -5,20 +5,25 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <limits>
+#include <string_view>
+#include <vector>
 
 #include "ui/caption_label.hpp"
 #include "ui/images.hpp"
-#include "ui/units.hpp"
+#include "ui/layout/controls.hpp"
+#include "ui/layout/faces.hpp"
+#include "ui/layout/spoken.hpp"
+#include "ui/layout/units.hpp"
 #include "ui/utf8_text.hpp"
 
 namespace ui {
 namespace {
 
 // The text comes last: a line edit lays its text out again at a change of font or length limit.
-QWidget* CreateTextBox(const ControlRecord& record, QWidget* parent) {
+QWidget* CreateTextBox(const layout::ControlRecord& record, QWidget* parent) {
   auto* box = new QLineEdit(parent);
   box->setFont(LayoutFont(record.font));
-  box->setReadOnly(record.kind == ControlKind::ReadOnlyTextBox);
+  box->setReadOnly(record.kind == layout::ControlKind::ReadOnlyTextBox);
   box->setMaxLength(std::numeric_limits<int>::max());  // a box has no limit; Qt's default is 32767
   box->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   box->setFocusPolicy(Qt::StrongFocus);
@@ -27,63 +32,59 @@ QWidget* CreateTextBox(const ControlRecord& record, QWidget* parent) {
   return box;
 }
 
-QWidget* CreatePicture(const ControlRecord& record, QWidget* parent) {
+QWidget* CreatePicture(const layout::ControlRecord& record, QWidget* parent) {
   auto* picture = new QLabel(parent);
   picture->setPixmap(ImageForScreen(ToQString(record.text)));
   picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   picture->setScaledContents(false);
   picture->setAutoFillBackground(true);
   picture->setFocusPolicy(Qt::StrongFocus);  // in the tab chain; a label draws no focus mark
-  picture->setAccessibleName(QStringLiteral("Gota de agua sobre una mano"));
+  picture->setAccessibleName(ToQString(layout::kPictureName));
   return picture;
 }
 
-QWidget* CreateWidget(const ControlRecord& record, QWidget* parent) {
+QWidget* CreateWidget(const layout::ControlRecord& record, QWidget* parent) {
   switch (record.kind) {
-    case ControlKind::Label: {
+    case layout::ControlKind::Label: {
       auto* label = new CaptionLabel(record.alignment, record.border, parent);
       label->setFont(LayoutFont(record.font));
       label->setText(ToQString(record.text));
       return label;
     }
-    case ControlKind::TextBox:
-    case ControlKind::ReadOnlyTextBox:
+    case layout::ControlKind::TextBox:
+    case layout::ControlKind::ReadOnlyTextBox:
       return CreateTextBox(record, parent);
-    case ControlKind::Picture:
+    case layout::ControlKind::Picture:
       return CreatePicture(record, parent);
   }
   return nullptr;
 }
 
-void ApplyColours(const ControlRecord& record, QWidget* widget) {
+void ApplyColours(const layout::ControlRecord& record, QWidget* widget) {
   QPalette palette = widget->palette();
   const QColor background = ResolveColour(record.background, palette);
-  const bool isTextBox =
-      record.kind == ControlKind::TextBox || record.kind == ControlKind::ReadOnlyTextBox;
+  const bool isTextBox = record.kind == layout::ControlKind::TextBox ||
+                         record.kind == layout::ControlKind::ReadOnlyTextBox;
   palette.setColor(isTextBox ? QPalette::Base : QPalette::Window, background);
-  if (record.kind != ControlKind::Picture) {
+  if (record.kind != layout::ControlKind::Picture) {
     const QColor text = ResolveColour(record.textColour, palette);
     palette.setColor(isTextBox ? QPalette::Text : QPalette::WindowText, text);
   }
   widget->setPalette(palette);
 }
 
-// A member of a control array by its array's name and its index, as in "R(13)".
-QString MemberName(std::string_view array, int index) {
-  return QStringLiteral("%1(%2)").arg(ToQString(array)).arg(index);
-}
-
 // The first of a face's drawing families that is installed. Naming an installed family spares
 // Qt its search through every face for the nearest one.
 QString FindInstalledFace(std::string_view face) {
   const QStringList installed = QFontDatabase::families();
-  const QStringList candidates = DrawingFamilies(face);
-  for (const QString& family : candidates) {
+  const std::vector<std::string_view> candidates = layout::DrawingFamilies(face);
+  for (std::string_view candidate : candidates) {
+    const QString family = ToQString(candidate);
     if (installed.contains(family, Qt::CaseInsensitive)) {
       return family;
     }
   }
-  return candidates.front();
+  return ToQString(candidates.front());
 }
 
 // The layout names few faces, and the installed ones do not change while the program runs.
@@ -99,52 +100,31 @@ QString InstalledFace(std::string_view face) {
 
 }  // namespace
 
-QString ObjectName(calc::Box box) {
-  return MemberName(box.array == calc::BoxArray::D ? kInputArray : kResultArray, box.index);
-}
-
-QString ObjectName(const ControlRecord& record) {
-  return record.index == kNoIndex ? ToQString(record.name) : MemberName(record.name, record.index);
-}
-
-QStringList DrawingFamilies(std::string_view face) {
-  // "MS Sans Serif" is a bitmap face, drawn neither bold nor at other sizes: never ask for it.
-  // Windows' own scalable stand-in comes first, then faces with the metrics of the layout's,
-  // which Linux desktops have and Wine takes from its host.
-  if (face == "MS Sans Serif") {
-    return {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans")};
-  }
-  if (face == "Times New Roman") {
-    return {QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")};
-  }
-  return {ToQString(face)};
-}
-
-QFont LayoutFont(const FontStyle& style) {
+QFont LayoutFont(const layout::FontStyle& style) {
   QFont font(InstalledFace(style.face));
-  font.setPixelSize(PointsToPixels(style.points));
+  font.setPixelSize(layout::PointsToPixels(style.points));
   font.setBold(style.bold);
   font.setItalic(style.italic);
   return font;
 }
 
-QColor ResolveColour(Colour colour, const QPalette& palette) {
+QColor ResolveColour(layout::Colour colour, const QPalette& palette) {
   switch (colour.role) {
-    case SystemColour::ButtonFace:
+    case layout::SystemColour::ButtonFace:
       return palette.color(QPalette::Button);
-    case SystemColour::WindowText:
+    case layout::SystemColour::WindowText:
       return palette.color(QPalette::WindowText);
-    case SystemColour::None:
+    case layout::SystemColour::None:
       break;
   }
   return QColor::fromRgb(static_cast<QRgb>(colour.rgb));
 }
 
-QWidget* CreateControl(const ControlRecord& record, QWidget* parent) {
+QWidget* CreateControl(const layout::ControlRecord& record, QWidget* parent) {
   QWidget* widget = CreateWidget(record, parent);
-  widget->setObjectName(ObjectName(record));
-  widget->setGeometry(TwipsToPixels(record.left), TwipsToPixels(record.top),
-                      TwipsToPixels(record.width), TwipsToPixels(record.height));
+  widget->setObjectName(ToQString(layout::ObjectName(record)));
+  widget->setGeometry(layout::TwipsToPixels(record.left), layout::TwipsToPixels(record.top),
+                      layout::TwipsToPixels(record.width), layout::TwipsToPixels(record.height));
   ApplyColours(record, widget);
   return widget;
 }

@@ -1,30 +1,18 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
-#include "calc/boxes.hpp"
-#include "ui/layout.hpp"
+#include "ui/layout/layout.hpp"
 
 namespace ui {
 
-// The object name of a control: its name, and for a member of a control array its index,
-// as in "R(13)".
-QString ObjectName(const ControlRecord& record);
-
-// The object name of the text box that shows a box of the sheet, as in "D(0)".
-QString ObjectName(calc::Box box);
-
 // Creates the control of a layout record on the parent, placed, coloured and with its text.
-QWidget* CreateControl(const ControlRecord& record, QWidget* parent);
-
-// The families that draw a face of the layout here, best first.
-QStringList DrawingFamilies(std::string_view face);
+QWidget* CreateControl(const layout::ControlRecord& record, QWidget* parent);
 
 // The font of a record, sized in pixels at the layout's 96 dots per inch.
-QFont LayoutFont(const FontStyle& style);
+QFont LayoutFont(const layout::FontStyle& style);
 
-QColor ResolveColour(Colour colour, const QPalette& palette);
+QColor ResolveColour(layout::Colour colour, const QPalette& palette);
 
 }  // namespace ui

@@ -4,15 +4,16 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QStyle>
-#include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "calc/recalculate.hpp"
 #include "ui/accessible_names.hpp"
 #include "ui/control_factory.hpp"
-#include "ui/layout.hpp"
-#include "ui/units.hpp"
+#include "ui/layout/controls.hpp"
+#include "ui/layout/layout.hpp"
+#include "ui/layout/units.hpp"
 #include "ui/utf8_text.hpp"
 
 namespace ui {
@@ -26,17 +27,18 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
 
 FrmDatos::FrmDatos(std::string decimalSeparator, QWidget* parent)
     : QWidget(parent, kWindowFlags), decimalSeparator_(std::move(decimalSeparator)) {
-  setObjectName(ToQString(kWindow.name));
-  setWindowTitle(ToQString(kWindow.title));
+  setObjectName(ToQString(layout::kWindow.name));
+  setWindowTitle(ToQString(layout::kWindow.title));
   QPalette background = palette();
-  background.setColor(QPalette::Window, ResolveColour(kWindow.background, background));
+  background.setColor(QPalette::Window, ResolveColour(layout::kWindow.background, background));
   setPalette(background);
   setAutoFillBackground(true);
-  resize(TwipsToPixels(kWindow.clientWidth), TwipsToPixels(kWindow.clientHeight));
+  resize(layout::TwipsToPixels(layout::kWindow.clientWidth),
+         layout::TwipsToPixels(layout::kWindow.clientHeight));
 
   BuildControls();
   // Only now: every control has a font of its own, and no text is ever laid out in this one.
-  setFont(LayoutFont(kWindow.font));
+  setFont(LayoutFont(layout::kWindow.font));
   ChainTabOrder();
   DescribeControls(*this);
   // The layout's initial results belong to other inputs; show those of the inputs in view.
@@ -48,6 +50,10 @@ QWidget* FrmDatos::Control(const QString& name) const {
   return findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
 }
 
+QWidget* FrmDatos::Control(const layout::ControlRecord& record) const {
+  return Control(ToQString(layout::ObjectName(record)));
+}
+
 void FrmDatos::ShowCentred() {
   // The frame is not known before the window manager has it; centre the client area.
   move(screen()->availableGeometry().center() - rect().center());
@@ -55,30 +61,24 @@ void FrmDatos::ShowCentred() {
 }
 
 void FrmDatos::BuildControls() {
-  for (const ControlRecord& record : kControls) {
+  for (const layout::ControlRecord& record : layout::kControls) {
     QWidget* control = CreateControl(record, this);
-    const bool isInput = record.name == kInputArray;
-    if (!isInput && record.name != kResultArray) {
+    const std::optional<calc::Box> shown = layout::BoxOf(record);
+    if (!shown) {
       continue;
     }
     auto* box = static_cast<QLineEdit*>(control);
-    sheet_.Bind({isInput ? calc::BoxArray::D : calc::BoxArray::R, record.index}, box);
-    if (isInput) {
+    sheet_.Bind(*shown, box);
+    if (shown->array == calc::BoxArray::D) {
       connect(box, &QLineEdit::textChanged, this, &FrmDatos::RecalculateResults);
     }
   }
 }
 
 void FrmDatos::ChainTabOrder() {
-  std::vector<const ControlRecord*> stops;
-  for (const ControlRecord& record : kControls) {
-    if (record.kind != ControlKind::Label) {
-      stops.push_back(&record);
-    }
-  }
-  std::ranges::sort(stops, {}, &ControlRecord::tabIndex);
+  const std::vector<const layout::ControlRecord*> stops = layout::TabStops();
   for (std::size_t i = 1; i < stops.size(); ++i) {
-    setTabOrder(Control(ObjectName(*stops[i - 1])), Control(ObjectName(*stops[i])));
+    setTabOrder(Control(*stops[i - 1]), Control(*stops[i]));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <string>
 
+#include "ui/layout/layout.hpp"
 #include "ui/widget_box_sheet.hpp"
 
 namespace ui {
@@ -16,8 +17,9 @@ class FrmDatos : public QWidget {
   // The separator is the one of the user's locale; results are written with it.
   explicit FrmDatos(std::string decimalSeparator = ".", QWidget* parent = nullptr);
 
-  // The control of the layout with this object name, such as "D(0)" or "Label7".
+  // The control of the layout with this object name, such as "D(0)" or "Label7", or of a record.
   QWidget* Control(const QString& name) const;
+  QWidget* Control(const layout::ControlRecord& record) const;
 
   // Shows the window centred on its screen, as it opens at start.
   void ShowCentred();

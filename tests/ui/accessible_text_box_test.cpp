@@ -129,12 +129,12 @@ TEST_F(AccessibleTextBoxTest, AttributeRunsHoldTheirOffset) {
 
 TEST_F(AccessibleTextBoxTest, OnlyInputBoxesAndTheUtilisationAreEditable) {
   for (const calc::Box result : calc::kResults) {
-    const QString name = ObjectName(result);
-    QAccessibleInterface* spoken = Spoken(Box(name));
+    const std::string name = layout::ObjectName(result);
+    QAccessibleInterface* spoken = Spoken(Box(result));
     const bool editable = result == calc::kUtilisation;
-    EXPECT_EQ(spoken->state().editable, editable) << name.toStdString();
-    EXPECT_EQ(spoken->state().readOnly, !editable) << name.toStdString();
-    EXPECT_EQ(spoken->editableTextInterface() != nullptr, editable) << name.toStdString();
+    EXPECT_EQ(spoken->state().editable, editable) << name;
+    EXPECT_EQ(spoken->state().readOnly, !editable) << name;
+    EXPECT_EQ(spoken->editableTextInterface() != nullptr, editable) << name;
   }
   for (const calc::Box input : calc::kInputs) {
     QAccessibleInterface* spoken = Spoken(Box(input));

@@ -12,8 +12,8 @@
 
 #include "tests/ui/window_fixture.hpp"
 #include "ui/application.hpp"
-#include "ui/control_factory.hpp"
-#include "ui/layout.hpp"
+#include "ui/layout/controls.hpp"
+#include "ui/layout/layout.hpp"
 
 namespace ui::testing {
 namespace {
@@ -99,8 +99,8 @@ class ScaleFactorTest : public WindowTest {
     return window_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
   }
 
-  QRect DeviceRect(const ControlRecord& record) const {
-    return deviceRects_.rects.value(ObjectName(record));
+  QRect DeviceRect(const layout::ControlRecord& record) const {
+    return deviceRects_.rects.value(ToQString(layout::ObjectName(record)));
   }
 
   DeviceRects deviceRects_;
@@ -109,13 +109,13 @@ class ScaleFactorTest : public WindowTest {
 
 TEST_F(ScaleFactorTest, FlatBordersAreOneWholeDarkLineOnEverySide) {
   const int widest = qCeil(ScaleFactor());
-  for (const ControlRecord& record : kControls) {
-    if (record.border != Border::Flat) {
+  for (const layout::ControlRecord& record : layout::kControls) {
+    if (record.border != layout::Border::Flat) {
       continue;
     }
     const QRect rect = DeviceRect(record);
     for (std::size_t side = 0; side < std::size(kSides); ++side) {
-      SCOPED_TRACE(ObjectName(record).toStdString() + " " + kSideNames[side]);
+      SCOPED_TRACE(layout::ObjectName(record) + " " + kSideNames[side]);
       const int dark = WholeLines(drawn_, rect, kSides[side], widest + 2, widest,
                                   [](QRgb pixel) { return qGray(pixel) < 64; });
       EXPECT_GE(dark, 1);
@@ -125,18 +125,18 @@ TEST_F(ScaleFactorTest, FlatBordersAreOneWholeDarkLineOnEverySide) {
 }
 
 TEST_F(ScaleFactorTest, SunkenBordersAreWholeOnEverySide) {
-  for (const ControlRecord& record : kControls) {
-    if (record.border != Border::Sunken || DeviceRect(record).top() >= drawn_.height()) {
+  for (const layout::ControlRecord& record : layout::kControls) {
+    if (record.border != layout::Border::Sunken || DeviceRect(record).top() >= drawn_.height()) {
       continue;
     }
     const QRect rect = DeviceRect(record);
-    auto* widget = window_->Control(ObjectName(record));
+    auto* widget = window_->Control(record);
     const bool isTextBox = qobject_cast<QLineEdit*>(widget) != nullptr;
     const QColor face = widget->palette().color(isTextBox ? QPalette::Base : QPalette::Window);
     // Apart from rounded corners, each side has a line that stands out from the face.
     const int corner = qCeil(3 * ScaleFactor());
     for (std::size_t side = 0; side < std::size(kSides); ++side) {
-      SCOPED_TRACE(ObjectName(record).toStdString() + " " + kSideNames[side]);
+      SCOPED_TRACE(layout::ObjectName(record) + " " + kSideNames[side]);
       const int edge =
           WholeLines(drawn_, rect, kSides[side], qCeil(2 * ScaleFactor()), corner,
                      [&](QRgb pixel) { return qAbs(qGray(pixel) - qGray(face.rgb())) > 24; });

@@ -11,8 +11,9 @@
 
 #include "calc/recalculate.hpp"
 #include "tests/support/table_sheet.hpp"
-#include "ui/control_factory.hpp"
 #include "ui/frm_datos.hpp"
+#include "ui/layout/controls.hpp"
+#include "ui/utf8_text.hpp"
 
 inline void PrintTo(const QString& text, std::ostream* out) {
   *out << '"' << text.toStdString() << '"';
@@ -39,7 +40,7 @@ class WindowTest : public ::testing::Test {
     return box;
   }
 
-  QLineEdit* Box(calc::Box box) const { return Box(ObjectName(box)); }
+  QLineEdit* Box(calc::Box box) const { return Box(ToQString(layout::ObjectName(box))); }
 
   // What the core computes over the window's four inputs and the given earlier utilisation.
   calc::testing::TableSheet CoreResults(const QString& priorUtilisation) const {

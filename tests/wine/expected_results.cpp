@@ -9,12 +9,14 @@
 // its box is selected whole and typed over key by key, every key one change and one run.
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "calc/recalculate.hpp"
 #include "tests/support/reference_runs.hpp"
-#include "ui/layout.hpp"
+#include "ui/layout/controls.hpp"
+#include "ui/layout/layout.hpp"
 
 namespace {
 
@@ -22,11 +24,9 @@ using calc::testing::TableSheet;
 
 TableSheet OpeningSheet(const std::string& separator) {
   TableSheet sheet;
-  for (const ui::ControlRecord& record : ui::kControls) {
-    if (record.name == ui::kInputArray || record.name == ui::kResultArray) {
-      const calc::BoxArray array =
-          record.name == ui::kInputArray ? calc::BoxArray::D : calc::BoxArray::R;
-      sheet[{array, record.index}] = std::string(record.text);
+  for (const layout::ControlRecord& record : layout::kControls) {
+    if (const std::optional<calc::Box> box = layout::BoxOf(record)) {
+      sheet[*box] = std::string(record.text);
     }
   }
   calc::Recalculate(sheet, separator);

@@ -1,6 +1,6 @@
-#include "ui/layout.hpp"
+#include "ui/layout/layout.hpp"
 
-namespace ui {
+namespace layout {
 namespace {
 
 using enum ControlKind;
@@ -77,4 +77,4 @@ const std::array<ControlRecord, 43> kControls = {{
 }};
 // clang-format on
 
-}  // namespace ui
+}  // namespace layout

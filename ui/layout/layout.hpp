@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace ui {
+namespace layout {
 
 enum class ControlKind { Label, TextBox, ReadOnlyTextBox, Picture };
 
@@ -64,4 +64,13 @@ inline constexpr std::string_view kResultArray = "R";
 extern const WindowRecord kWindow;
 extern const std::array<ControlRecord, 43> kControls;
 
-}  // namespace ui
+// The file name of a picture's image, as in "picture1.png" for ":/images/picture1.png"; empty for
+// a control that is no picture.
+constexpr std::string_view ImageFileName(const ControlRecord& picture) {
+  if (picture.kind != ControlKind::Picture) {
+    return {};
+  }
+  return picture.text.substr(picture.text.rfind('/') + 1);  // npos + 1 is 0: no folder
+}
+
+}  // namespace layout

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace ui {
+namespace layout {
 
 inline constexpr int kTwipsPerPixel = 15;
 
@@ -20,4 +20,4 @@ inline int PointsToPixels(double points) {
   return static_cast<int>(std::lround(points * 96 / 72));
 }
 
-}  // namespace ui
+}  // namespace layout

@@ -1,0 +1,115 @@
+#include "ui/layout/spoken.hpp"
+
+#include <utility>
+
+#include "ui/layout/controls.hpp"
+
+namespace layout {
+namespace {
+
+struct Spoken {
+  std::string_view written;
+  std::string_view said;
+};
+
+// Read aloud as written, "[º]" is "ordinal" and a bracket is a bracket.
+constexpr std::array<Spoken, 8> kSpokenWords = {{
+    {"[\u00BA]", "en grados"},
+    {"[rad]", "en radianes"},
+    {"[m]", "en metros"},
+    {"[m/s]", "en metros por segundo"},
+    {"[m3/s]", "en metros cúbicos por segundo"},
+    {"[%]", "en por ciento"},
+    {"[-]", "sin unidad"},
+    {"Coef.", "Coeficiente"},
+}};
+
+// The blanks beyond ASCII's, in UTF-8: the no-break spaces, the typographic spaces and the line
+// and paragraph separators.
+constexpr std::array<std::string_view, 19> kWideBlanks = {{
+    "\u0085", "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003",
+    "\u2004", "\u2005", "\u2006", "\u2007", "\u2008", "\u2009", "\u200A",
+    "\u2028", "\u2029", "\u202F", "\u205F", "\u3000",
+}};
+
+// The length in bytes of the blank that text starts with, 0 where it starts with none.
+std::size_t BlankAtStart(std::string_view text) {
+  if (std::string_view(" \t\n\v\f\r").find(text.front()) != std::string_view::npos) {
+    return 1;
+  }
+  for (std::string_view blank : kWideBlanks) {
+    if (text.starts_with(blank)) {
+      return blank.size();
+    }
+  }
+  return 0;
+}
+
+// The text without blanks at either end and with each run of blanks inside it one space.
+std::string SingleBlanks(std::string_view text) {
+  std::string single;
+  bool blankBefore = false;
+  for (std::size_t at = 0; at < text.size();) {
+    if (const std::size_t blank = BlankAtStart(text.substr(at))) {
+      blankBefore = !single.empty();
+      at += blank;
+      continue;
+    }
+    if (std::exchange(blankBefore, false)) {
+      single += ' ';
+    }
+    single += text[at++];
+  }
+  return single;
+}
+
+void ReplaceAll(std::string& text, std::string_view written, std::string_view said) {
+  for (std::size_t at = text.find(written); at != std::string::npos;
+       at = text.find(written, at + said.size())) {
+    text.replace(at, written.size(), said);
+  }
+}
+
+}  // namespace
+
+std::string SpokenName(std::string_view caption) {
+  std::string spoken = SingleBlanks(caption);
+  if (spoken.ends_with('=')) {
+    spoken.pop_back();
+    if (spoken.ends_with(' ')) {
+      spoken.pop_back();
+    }
+  }
+  for (const auto& [written, said] : kSpokenWords) {
+    ReplaceAll(spoken, written, said);
+  }
+  return spoken;
+}
+
+const std::array<Panel, 4> kPanels = {{
+    {"Label3", "Datos geométricos para tubo redondo"},
+    {"Label4", "Resultados geométricos"},
+    {"Label6", "Fórmula de Manning"},
+    {"Label5", "Resultados de la fórmula de Manning"},
+}};
+
+// A panel is its header and what stands below it in the header's column, down to the next header.
+const Panel& PanelOf(const ControlRecord& control) {
+  const int centre = control.left + control.width / 2;
+  const Panel* found = &kPanels.front();
+  int foundTop = -1;
+  for (const Panel& panel : kPanels) {
+    const ControlRecord* header = FindControl(panel.header);
+    if (header == nullptr) {
+      continue;
+    }
+    const bool inColumn = centre >= header->left && centre < header->left + header->width;
+    if (inColumn && header->top <= control.top && header->top > foundTop) {
+      found = &panel;
+      foundTop = header->top;
+    }
+  }
+  return *found;
+}
+
+}  // namespace layout
