@@ -1,9 +1,10 @@
 // Draws the window's picture (a water drop over an open hand) and the cloud icon, at 1x and 2x,
 // as palette PNGs: 256 colours for the picture and 16 for the icon, one of them transparent.
 //
-//   draw_images IMAGE_DIR ICON_FILE
+//   draw_images IMAGE_DIR ICON_FILE WEB_ICON_DIR
 //
-// ICON_FILE receives the cloud once more, as the Windows program's icon at 16, 32 and 64 pixels.
+// ICON_FILE receives the cloud once more, as the Windows program's icon at 16, 32 and 64 pixels;
+// WEB_ICON_DIR the cloud at 192 and 512 pixels, the icons of the browser page installed as an app.
 //
 // Shapes are described in the 1x image's pixel units and sampled at each output pixel's centre,
 // so the 2x images show the same drawing with twice the detail.
@@ -294,9 +295,11 @@ bool InCloud(double x, double y) {
 QImage DrawCloud(int size) {
   const double scale = size / 32.0;
   const Mask cloud(size, scale, InCloud);
+  // One pixel up to twice the size; wider for the large icons of a phone's home screen.
+  const int line = std::max(1, static_cast<int>(scale / 2));
   const auto outline = [&](int x, int y) {
-    return cloud.Inside(x, y) && (!cloud.Inside(x - 1, y) || !cloud.Inside(x + 1, y) ||
-                                  !cloud.Inside(x, y - 1) || !cloud.Inside(x, y + 1));
+    return cloud.Inside(x, y) && (!cloud.Inside(x - line, y) || !cloud.Inside(x + line, y) ||
+                                  !cloud.Inside(x, y - line) || !cloud.Inside(x, y + line));
   };
   const QRgb black = qRgb(0, 0, 0);
   const QRgb darkGrey = qRgb(0x80, 0x80, 0x80);
@@ -379,17 +382,20 @@ bool SaveIcon(const std::vector<QImage>& images, const QString& path) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: draw_images IMAGE_DIR ICON_FILE\n");
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: draw_images IMAGE_DIR ICON_FILE WEB_ICON_DIR\n");
     return 2;
   }
   const QDir folder(QString::fromLocal8Bit(argv[1]));
+  const QDir webFolder(QString::fromLocal8Bit(argv[3]));
   const bool saved =
       Save(DrawPicture(1), folder, "picture1.png") &&
       Save(DrawPicture(2), folder, "picture1@2x.png") &&
       Save(DrawCloud(16), folder, "cloud-16.png") && Save(DrawCloud(32), folder, "cloud-32.png") &&
       Save(DrawCloud(32), folder, "cloud-16@2x.png") &&
       Save(DrawCloud(64), folder, "cloud-32@2x.png") &&
-      SaveIcon({DrawCloud(16), DrawCloud(32), DrawCloud(64)}, QString::fromLocal8Bit(argv[2]));
+      SaveIcon({DrawCloud(16), DrawCloud(32), DrawCloud(64)}, QString::fromLocal8Bit(argv[2])) &&
+      Save(DrawCloud(192), webFolder, "cloud-192.png") &&
+      Save(DrawCloud(512), webFolder, "cloud-512.png");
   return saved ? 0 : 1;
 }

@@ -69,4 +69,12 @@ const ControlRecord* CaptionOf(const ControlRecord& box) {
   return above.kind == ControlKind::Label ? &above : nullptr;
 }
 
+void PlaceInitialTexts(calc::BoxSheet& sheet) {
+  for (const ControlRecord& record : kControls) {
+    if (const std::optional<calc::Box> box = BoxOf(record)) {
+      sheet.SetText(*box, record.text);
+    }
+  }
+}
+
 }  // namespace layout

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/box_sheet.hpp"
 #include "calc/boxes.hpp"
 #include "ui/layout/layout.hpp"
 
@@ -29,5 +30,8 @@ std::vector<const ControlRecord*> TabStops();
 // The caption of a text box: the label in the row directly above it in the table. nullptr for a
 // control that is no text box of the table or has no label above it.
 const ControlRecord* CaptionOf(const ControlRecord& box);
+
+// Puts each box's initial text of the table into the sheet.
+void PlaceInitialTexts(calc::BoxSheet& sheet);
 
 }  // namespace layout

@@ -1,8 +1,13 @@
-// Prints, for each reference run, what the Wine test types and what the window must show then:
-// the text to type over each of the four inputs (empty where the box holds it already) and the
-// fourteen result texts, one run a line, fields separated by "|".
+// Prints, for each reference run, what a test types into a window and what the window must show
+// then: the text to type over each of the four inputs (empty where the box holds it already) and
+// the fourteen result texts, one run a line, fields separated by "|".
 //
 //   expected_results SEPARATOR
+//   expected_results SEPARATOR --pasted
+//
+// With --pasted it reads lines "BOX|TEXT" (BOX an input's object name, as "D(1)") and pastes each
+// TEXT over the whole of its box, one change and one run, printing the fourteen result texts after
+// each.
 //
 // It replays on a plain sheet what the test does to the window. The window opens with the
 // layout's initial texts and recalculates once; then each input that differs from the one in
@@ -24,11 +29,7 @@ using calc::testing::TableSheet;
 
 TableSheet OpeningSheet(const std::string& separator) {
   TableSheet sheet;
-  for (const layout::ControlRecord& record : layout::kControls) {
-    if (const std::optional<calc::Box> box = layout::BoxOf(record)) {
-      sheet[*box] = std::string(record.text);
-    }
-  }
+  layout::PlaceInitialTexts(sheet);
   calc::Recalculate(sheet, separator);
   return sheet;
 }
@@ -41,15 +42,43 @@ void TypeOver(TableSheet& sheet, calc::Box box, const std::string& text,
   }
 }
 
+void PrintResults(const TableSheet& sheet) {
+  for (const std::string& result : sheet.ResultTexts()) {
+    std::cout << result << '|';
+  }
+  std::cout << '\n';
+}
+
+int PasteLines(TableSheet& sheet, const std::string& separator) {
+  for (std::string line; std::getline(std::cin, line);) {
+    const std::size_t bar = line.find('|');
+    const layout::ControlRecord* control =
+        layout::FindControl(line.substr(0, bar == std::string::npos ? 0 : bar));
+    const std::optional<calc::Box> box = control ? layout::BoxOf(*control) : std::nullopt;
+    if (!box || box->array != calc::BoxArray::D) {
+      std::fprintf(stderr, "expected_results: not an input box: %.40s\n", line.c_str());
+      return 2;
+    }
+    sheet[*box] = line.substr(bar + 1);
+    calc::Recalculate(sheet, separator);
+    PrintResults(sheet);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: expected_results SEPARATOR\n");
+  const bool pasted = argc == 3 && std::string(argv[2]) == "--pasted";
+  if (argc != 2 && !pasted) {
+    std::fprintf(stderr, "usage: expected_results SEPARATOR [--pasted]\n");
     return 2;
   }
   const std::string separator = argv[1];
   TableSheet sheet = OpeningSheet(separator);
+  if (pasted) {
+    return PasteLines(sheet, separator);
+  }
   for (const calc::testing::ReferenceRun& run : calc::testing::kReferenceRuns) {
     const std::pair<calc::Box, const std::string&> typed[] = {
         {calc::kDiameter, run.inputs.diameter},
@@ -64,9 +93,6 @@ int main(int argc, char* argv[]) {
       }
       std::cout << (differs ? text : std::string()) << '|';
     }
-    for (const std::string& result : sheet.ResultTexts()) {
-      std::cout << result << '|';
-    }
-    std::cout << '\n';
+    PrintResults(sheet);
   }
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace web {
+
+// Standard base64 with padding, as data: URLs and the page's script take it.
+std::string Base64(std::string_view bytes);
+
+// The SHA-256 digest of the bytes, in base64: what a Content-Security-Policy hash source names.
+std::string Sha256Base64(std::string_view bytes);
+
+// Text for an HTML attribute value in double quotes, or for element content.
+std::string EscapeHtml(std::string_view text);
+
+// Text as a JSON string, quotes included.
+std::string JsonString(std::string_view text);
+
+// An id as a CSS selector: "#D\(0\)" for "D(0)".
+std::string IdSelector(std::string_view id);
+
+}  // namespace web

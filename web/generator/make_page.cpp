@@ -1,0 +1,246 @@
+// Writes the calculator's web page from the layout table, the core's WebAssembly build, the
+// images and the subset fonts:
+//
+//   make_page --characters=FACE --output=FILE
+//       the characters that the controls in FACE show, for the font subset to embed
+//   make_page --layout --output=FILE
+//       the layout table as JSON, which the page's tests hold the page against
+//   make_page --output=FILE OPTION...
+//       the page as one file that needs nothing beside it
+//   make_page --output=DIR --site OPTION...
+//       DIR/index.html, the same page, with a web app manifest, its icons and a service worker
+//       that keep it for use offline
+//
+// OPTION: --template=page.html --style=page.css --script=page.js --core=calculo_core.js
+//   --wasm=calculo_core.wasm --images=DIR (the window's picture and icon) --font=FACE=FILE.woff2
+//   (once per face) --summary=TEXT; with --site also --worker=service-worker.js and
+//   --icon=FILE.png (once per size).
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "calc/recalculate.hpp"
+#include "encoding.hpp"
+#include "page_parts.hpp"
+#include "ui/layout/controls.hpp"
+#include "ui/layout/layout.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Options = std::multimap<std::string, std::string>;
+
+// The window's icon at the sizes a browser shows in its tabs.
+constexpr const char* kFavicons[] = {"cloud-16.png", "cloud-32.png"};
+
+Options ReadOptions(int argc, char* argv[]) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string argument = argv[i];
+    const std::size_t equals = argument.find('=');
+    if (argument.rfind("--", 0) != 0) {
+      throw std::invalid_argument("not an option: " + argument);
+    }
+    options.emplace(argument.substr(2, equals - 2),
+                    equals == std::string::npos ? "" : argument.substr(equals + 1));
+  }
+  return options;
+}
+
+const std::string& Option(const Options& options, const std::string& name) {
+  const auto found = options.find(name);
+  if (found == options.end()) {
+    throw std::invalid_argument("missing --" + name);
+  }
+  return found->second;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    throw std::runtime_error("cannot read " + path.string());
+  }
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+void WriteFile(const fs::path& path, std::string_view bytes) {
+  std::ofstream file(path, std::ios::binary);
+  if (!file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+    throw std::runtime_error("cannot write " + path.string());
+  }
+}
+
+std::string Replaced(std::string text, std::string_view placeholder, std::string_view value) {
+  const std::size_t at = text.find(placeholder);
+  if (at == std::string::npos) {
+    throw std::invalid_argument("the template lacks " + std::string(placeholder));
+  }
+  return text.replace(at, placeholder.size(), value);
+}
+
+std::string DataUrl(std::string_view type, std::string_view bytes) {
+  return "data:" + std::string(type) + ";base64," + web::Base64(bytes);
+}
+
+// A PNG's width and height, from its header.
+std::pair<int, int> PngSize(std::string_view png) {
+  if (png.size() < 24 || png.substr(1, 3) != "PNG") {
+    throw std::invalid_argument("not a PNG image");
+  }
+  const auto word = [png](std::size_t at) {
+    int value = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+      value = value << 8 | static_cast<unsigned char>(png[at + i]);
+    }
+    return value;
+  };
+  return {word(16), word(20)};
+}
+
+web::EmbeddedImage Picture(const fs::path& images) {
+  const layout::ControlRecord* picture = nullptr;
+  for (const layout::ControlRecord& record : layout::kControls) {
+    if (record.kind == layout::ControlKind::Picture) {
+      picture = &record;
+    }
+  }
+  const fs::path file = images / layout::ImageFileName(*picture);
+  const std::string drawing = ReadFile(file);
+  const auto [width, height] = PngSize(drawing);
+  const fs::path sharp = images / (file.stem().string() + "@2x" + file.extension().string());
+  return {DataUrl("image/png", drawing), DataUrl("image/png", ReadFile(sharp)), width, height};
+}
+
+// The texts of the boxes as the window opens: the layout's, recalculated once.
+class OpeningSheet : public calc::BoxSheet {
+ public:
+  std::string Text(calc::Box box) const override { return texts_.at(layout::ObjectName(box)); }
+  void SetText(calc::Box box, std::string_view text) override {
+    texts_[layout::ObjectName(box)] = std::string(text);
+  }
+
+ private:
+  std::map<std::string, std::string> texts_;
+};
+
+struct Page {
+  std::string html;
+  std::string scriptHash;
+};
+
+std::string Policy(const std::string& script, const std::string& style, bool site) {
+  std::string policy = "default-src 'none'; script-src 'sha256-" + web::Sha256Base64(script) +
+                       "' 'wasm-unsafe-eval'; style-src 'sha256-" + web::Sha256Base64(style) +
+                       "'; font-src data:; base-uri 'none'; form-action 'none'";
+  return policy + (site ? "; img-src data: 'self'; manifest-src 'self'; worker-src 'self'"
+                        : "; img-src data:");
+}
+
+std::string PageHtml(const Options& options, bool site) {
+  const fs::path images = Option(options, "images");
+  std::vector<web::EmbeddedFont> fonts;
+  for (auto [at, end] = options.equal_range("font"); at != end; ++at) {
+    const std::string_view faceAndFile = at->second;
+    const std::size_t equals = faceAndFile.rfind('=');
+    fonts.push_back({faceAndFile.substr(0, equals), ReadFile(faceAndFile.substr(equals + 1))});
+  }
+  const web::EmbeddedImage picture = Picture(images);
+  const std::string style = web::PageStyle(ReadFile(Option(options, "style")), fonts, picture);
+  const std::string script =
+      "\n\"use strict\";\nconst coreWasm = \"" + web::Base64(ReadFile(Option(options, "wasm"))) +
+      "\";\n" + ReadFile(Option(options, "core")) + "\n" + ReadFile(Option(options, "script"));
+
+  OpeningSheet boxes;
+  layout::PlaceInitialTexts(boxes);
+  calc::Recalculate(boxes);
+
+  std::string links;
+  for (const char* icon : kFavicons) {
+    const std::string png = ReadFile(images / icon);
+    const auto [width, height] = PngSize(png);
+    links += "<link rel=\"icon\" type=\"image/png\" sizes=\"" + std::to_string(width) + "x" +
+             std::to_string(height) + "\" href=\"" + DataUrl("image/png", png) + "\">\n";
+  }
+  if (site) {
+    links += "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n";
+  }
+  std::string html = ReadFile(Option(options, "template"));
+  html =
+      Replaced(html, "@ROOT_ATTRIBUTES@", site ? " data-service-worker=\"service-worker.js\"" : "");
+  html = Replaced(html, "@POLICY@", Policy(script, style, site));
+  html = Replaced(html, "@SUMMARY@", web::EscapeHtml(Option(options, "summary")));
+  html = Replaced(html, "@TITLE@", web::EscapeHtml(layout::kWindow.title));
+  html = Replaced(html, "@LINKS@", links);
+  html = Replaced(html, "@STYLE@", style);
+  html = Replaced(html, "@FORM@", layout::kWindow.name);
+  html = Replaced(html, "@CONTROLS@", web::ControlsMarkup(picture, boxes));
+  return Replaced(html, "@SCRIPT@", script);
+}
+
+void WriteSite(const Options& options, const fs::path& folder) {
+  fs::create_directories(folder);
+  const std::string page = PageHtml(options, true);
+  WriteFile(folder / "index.html", page);
+
+  std::string icons;
+  std::string files = "'./', 'index.html', 'manifest.webmanifest'";
+  for (auto [at, end] = options.equal_range("icon"); at != end; ++at) {
+    const fs::path icon = at->second;
+    const std::string png = ReadFile(icon);
+    WriteFile(folder / icon.filename(), png);
+    const auto [width, height] = PngSize(png);
+    icons += std::string(icons.empty() ? "" : ",\n") +
+             "    {\"src\": " + web::JsonString(icon.filename().string()) + ", \"sizes\": \"" +
+             std::to_string(width) + "x" + std::to_string(height) +
+             "\", \"type\": \"image/png\", \"purpose\": \"any\"}";
+    files += ", '" + icon.filename().string() + "'";
+  }
+  const std::string background = web::FormBackground();
+  const std::string manifest =
+      "{\n  \"name\": " + web::JsonString(layout::kWindow.title) +
+      ",\n  \"short_name\": " + web::JsonString(layout::kWindow.title) +
+      ",\n  \"description\": " + web::JsonString(Option(options, "summary")) +
+      ",\n  \"lang\": \"es\",\n  \"start_url\": \"./\",\n  \"scope\": \"./\",\n"
+      "  \"display\": \"standalone\",\n  \"background_color\": \"" +
+      background + "\",\n  \"theme_color\": \"" + background + "\",\n  \"icons\": [\n" + icons +
+      "\n  ]\n}\n";
+  WriteFile(folder / "manifest.webmanifest", manifest);
+
+  // A new page gets a new cache, and the old one goes.
+  const std::string cacheName =
+      "calculo-manual-" + web::Sha256Base64(page + manifest).substr(0, 16);
+  std::string worker = ReadFile(Option(options, "worker"));
+  worker = Replaced(worker, "@CACHE_NAME@", cacheName);
+  WriteFile(folder / "service-worker.js", Replaced(worker, "@FILES@", files));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  try {
+    const Options options = ReadOptions(argc, argv);
+    const fs::path output = Option(options, "output");
+    if (options.contains("layout")) {
+      WriteFile(output, web::LayoutJson());
+    } else if (options.contains("characters")) {
+      WriteFile(output, web::CharactersInFace(Option(options, "characters")));
+    } else if (options.contains("site")) {
+      WriteSite(options, output);
+    } else {
+      WriteFile(output, PageHtml(options, false));
+    }
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "make_page: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "calc/box_sheet.hpp"
+
+namespace web {
+
+// An image as the page embeds it: data: URLs of its drawing and of its drawing at twice the
+// size, and its own size in pixels.
+struct EmbeddedImage {
+  std::string source;
+  std::string sharpSource;
+  int width = 0;
+  int height = 0;
+};
+
+// A face that the layout names, embedded as the WOFF2 data of its stand-in.
+struct EmbeddedFont {
+  std::string_view face;
+  std::string woff2;
+};
+
+// The form's controls as HTML elements, each with its control's object name as its id. They
+// stand in the order in which the Tab key visits them and a screen reader reads them: the title
+// first, then each control that takes the focus after its panel's header and its caption. Boxes
+// hold the texts of `boxes`.
+std::string ControlsMarkup(const EmbeddedImage& picture, const calc::BoxSheet& boxes);
+
+// The page's style sheet: the form's size and colours, the embedded fonts, the rules common to
+// all controls (`common`), and each control's place, size, colours and font. Under a request
+// for more contrast, text colours too faint on their background are darkened until they pass.
+std::string PageStyle(std::string_view common, std::span<const EmbeddedFont> fonts,
+                      const EmbeddedImage& picture);
+
+// The form's background colour, as #rrggbb.
+std::string FormBackground();
+
+// Every character that the controls in this face show, for the subset of the face to embed.
+// Boxes may show anything typed, so printable ASCII comes with the faces of boxes.
+std::string CharactersInFace(std::string_view face);
+
+// The layout table and what follows from it, as JSON, for the page's tests to hold the page
+// against: each control's id, kind, place and size in twips, tab index, text and font, and for a
+// box its caption, spoken name and description; the window; the tab stops in order.
+std::string LayoutJson();
+
+}  // namespace web
