@@ -57,13 +57,13 @@ std::string Number(double value) {
   return std::string(text, std::to_chars(text, text + sizeof text, rounded).ptr);
 }
 
-// A length of the form: `pixels` of the layout, scaled with the form.
-std::string Length(double pixels) {
-  return "calc(" + Number(pixels) + "*var(--px))";
+// Pixels of the layout, as the number that the page's style sheet scales with the form.
+std::string Twips(int twips) {
+  return Number(static_cast<double>(twips) / layout::kTwipsPerPixel);
 }
 
-std::string Twips(int twips) {
-  return Length(static_cast<double>(twips) / layout::kTwipsPerPixel);
+std::string Length(double pixels) {
+  return "calc(" + Number(pixels) + "*var(--px))";
 }
 
 double Luminance(std::uint32_t rgb) {
@@ -75,8 +75,9 @@ double Luminance(std::uint32_t rgb) {
 }
 
 double Contrast(std::uint32_t a, std::uint32_t b) {
-  const auto [dark, light] = std::minmax(Luminance(a), Luminance(b));
-  return (light + 0.05) / (dark + 0.05);
+  const double first = Luminance(a);
+  const double second = Luminance(b);
+  return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
 // The text colour, darkened in its own hue until it passes on its background.
@@ -149,10 +150,12 @@ std::string_view TextAlign(layout::Alignment alignment) {
   return "left";
 }
 
+// A control's place and size go to the custom properties from which the common rules compute
+// them at the form's scale, on whole device pixels.
 std::string ControlRule(const ControlRecord& record) {
-  std::string rule = IdSelector(layout::ObjectName(record)) + "{left:" + Twips(record.left) +
-                     ";top:" + Twips(record.top) + ";width:" + Twips(record.width) +
-                     ";height:" + Twips(record.height) +
+  std::string rule = IdSelector(layout::ObjectName(record)) + "{--left:" + Twips(record.left) +
+                     ";--top:" + Twips(record.top) + ";--width:" + Twips(record.width) +
+                     ";--height:" + Twips(record.height) +
                      ";background:" + Hex(Resolve(record.background));
   if (record.kind != ControlKind::Picture) {
     rule += ";color:" + Hex(Resolve(record.textColour)) + ";font:" + Font(record.font) +

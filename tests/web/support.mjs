@@ -1,0 +1,105 @@
+// What the page's tests share: where the page is, the layout table it was made from, the texts
+// the native core gives, and a page fixture that fails a test on any console error.
+import { test as base, expect } from '@playwright/test';
+import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
+import { dirname, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+export const build = resolve(root, 'build/web');
+export const pageFile = resolve(build, 'calculo-manual.html');
+export const pageUrl = pathToFileURL(pageFile).href;
+export const siteFolder = resolve(build, 'site');
+export const layout = JSON.parse(readFileSync(resolve(build, 'layout.json'), 'utf8'));
+const expectedResults = resolve(build, 'tests/support/expected_results');
+
+export const boxes = layout.controls.filter((control) => control.spokenName !== undefined);
+export const inputs = boxes.filter((box) => box.id.startsWith('D('));
+export const results = Array.from({ length: 14 }, (_, index) => `R(${index})`);
+
+// An element by its id, which holds parentheses.
+export function byId(page, id) {
+  return page.locator(`[id="${id}"]`);
+}
+
+// The native core's texts: for the reference runs typed key by key, or after each pasted text.
+export function nativeRuns(separator) {
+  return execFileSync(expectedResults, [separator], { encoding: 'utf8' })
+    .trim().split('\n').map((line) => {
+      const fields = line.split('|');
+      return { typed: fields.slice(0, 4), results: fields.slice(4, 18) };
+    });
+}
+
+export function nativeAfterPastes(separator, pastes) {
+  const input = pastes.map(({ box, text }) => `${box}|${text}\n`).join('');
+  return execFileSync(expectedResults, [separator, '--pasted'],
+    { input, encoding: 'utf8', maxBuffer: 1 << 26 })
+    .trim().split('\n').map((line) => line.split('|').slice(0, 14));
+}
+
+export async function resultTexts(page) {
+  return page.evaluate((ids) => ids.map((id) => document.getElementById(id).value), results);
+}
+
+// Every test's page fails its test on an error in the console or an uncaught exception.
+export const test = base.extend({
+  page: async ({ page }, use) => {
+    const errors = [];
+    page.on('console', (message) => {
+      if (message.type() === 'error' || message.type() === 'warning') {
+        errors.push(`${message.type()}: ${message.text()}`);
+      }
+    });
+    page.on('pageerror', (error) => errors.push(`exception: ${error.message}`));
+    await use(page);
+    expect(errors, 'the console').toEqual([]);
+  },
+});
+
+export { expect };
+
+// The pixels of a PNG that Chromium wrote (8 bits a channel, RGB or RGBA, not interlaced), as
+// rgb(x, y) -> [r, g, b].
+export async function decodePng(png) {
+  const { inflateSync } = await import('node:zlib');
+  const width = png.readUInt32BE(16);
+  const height = png.readUInt32BE(20);
+  const channels = { 2: 3, 6: 4 }[png[25]];
+  if (png[24] !== 8 || !channels || png[28] !== 0) {
+    throw new Error('an unexpected PNG format');
+  }
+  const chunks = [];
+  for (let at = 8; at < png.length;) {
+    const length = png.readUInt32BE(at);
+    if (png.toString('latin1', at + 4, at + 8) === 'IDAT') {
+      chunks.push(png.subarray(at + 8, at + 8 + length));
+    }
+    at += 12 + length;
+  }
+  const raw = inflateSync(Buffer.concat(chunks));
+  const stride = width * channels;
+  const pixels = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    for (let x = 0; x < stride; ++x) {
+      const value = raw[y * (stride + 1) + 1 + x];
+      const left = x >= channels ? pixels[y * stride + x - channels] : 0;
+      const up = y > 0 ? pixels[(y - 1) * stride + x] : 0;
+      const upLeft = x >= channels && y > 0 ? pixels[(y - 1) * stride + x - channels] : 0;
+      const paeth = () => {
+        const p = left + up - upLeft;
+        const [a, b, c] = [Math.abs(p - left), Math.abs(p - up), Math.abs(p - upLeft)];
+        return a <= b && a <= c ? left : b <= c ? up : upLeft;
+      };
+      const predicted = [0, left, up, (left + up) >> 1, paeth()][filter];
+      pixels[y * stride + x] = (value + predicted) & 0xff;
+    }
+  }
+  return {
+    width,
+    height,
+    rgb: (x, y) => Array.from(pixels.subarray((y * width + x) * channels, (y * width + x) * channels + 3)),
+  };
+}
