@@ -8,13 +8,27 @@ die() {  # die MESSAGE...: says why on standard error and stops the script
   exit 1
 }
 
+can_be_root() {  # succeeds where as_root can run a command: we are root, or sudo is there
+  [ "$(id -u)" -eq 0 ] || command -v sudo >/dev/null
+}
+
+needs_root() {  # needs_root COMMAND_LINE...: stops, saying which shell lines to run as root
+  {
+    echo "$(basename "$0"): needs root, and there is no sudo. As root, run:"
+    printf '  %s\n' "$@"
+  } >&2
+  exit 1
+}
+
 as_root() {  # as_root COMMAND...: runs it as root, through sudo unless we already are
-  if [ "$(id -u)" -eq 0 ]; then
+  local line
+  if ! can_be_root; then
+    line=$(printf '%q ' "$@")
+    needs_root "${line% }"
+  elif [ "$(id -u)" -eq 0 ]; then
     "$@"
-  elif command -v sudo >/dev/null; then
-    sudo "$@"
   else
-    die "needs root for: $* (run as root or install sudo)"
+    sudo "$@"
   fi
 }
 
