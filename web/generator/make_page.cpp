@@ -26,10 +26,10 @@
 #include <vector>
 
 #include "calc/recalculate.hpp"
-#include "encoding.hpp"
-#include "page_parts.hpp"
 #include "ui/layout/controls.hpp"
 #include "ui/layout/layout.hpp"
+#include "web/generator/encoding.hpp"
+#include "web/generator/page_parts.hpp"
 
 namespace {
 

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "encoding.hpp"
-#include "page_parts.hpp"
 #include "ui/layout/controls.hpp"
 #include "ui/layout/layout.hpp"
 #include "ui/layout/spoken.hpp"
+#include "web/generator/encoding.hpp"
+#include "web/generator/page_parts.hpp"
 
 namespace web {
 namespace {

@@ -6,12 +6,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "encoding.hpp"
-#include "page_parts.hpp"
 #include "ui/layout/controls.hpp"
 #include "ui/layout/faces.hpp"
 #include "ui/layout/layout.hpp"
 #include "ui/layout/units.hpp"
+#include "web/generator/encoding.hpp"
+#include "web/generator/page_parts.hpp"
 
 namespace web {
 namespace {
