@@ -1,4 +1,4 @@
-#include "encoding.hpp"
+#include "web/generator/encoding.hpp"
 
 #include <gtest/gtest.h>
 
