@@ -52,8 +52,8 @@ async function open(browser, url, route) {
   return { context, page };
 }
 
-// The first contentful paint of one load from disk, in ms from navigation start. Chromium gives
-// paint times to 4 ms in a page that is not cross-origin isolated, as a page from disk is not.
+// The first contentful paint of one load from disk, in ms from navigation start. A page from disk
+// is not cross-origin isolated, and there Chromium 156 gave paint times in steps of 4 ms.
 async function firstPaint(browser, file, check) {
   const { context, page } = await open(browser, pathToFileURL(file).href);
   try {
@@ -102,9 +102,9 @@ async function resultsInPlace(page) {
 }
 
 // A page ready for keys in its box: served to the browser by Playwright itself from the file (no
-// server, no network) with the two headers that make it cross-origin isolated, since Chromium
-// then gives performance.now() and event.timeStamp to 5 us rather than 100 us. Its own script and
-// markup are those of the file.
+// server, no network) with the two headers that make it cross-origin isolated, since Chromium 156
+// then gave performance.now() and event.timeStamp in steps of 5 us rather than 100 us. Its script
+// and markup are those of the file.
 async function readyForKeys(browser, { file, box }) {
   const name = basename(file);
   const { context, page } = await open(browser, `http://localhost/${name}`, (route) =>
