@@ -40,3 +40,9 @@ wait_for() {  # wait_for SECONDS COMMAND...: polls until COMMAND succeeds, or di
     sleep 0.1
   done
 }
+
+install_playwright() {  # installs the npm packages of package-lock.json, Playwright among them
+  # Playwright drives Debian's chromium (tools/chromium.mjs): it must never fetch a browser.
+  export PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1
+  npm ci --silent
+}
