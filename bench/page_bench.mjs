@@ -121,14 +121,19 @@ async function readyForKeys(browser, { file, box }) {
   if (!(await page.evaluate(() => self.crossOriginIsolated))) {
     throw new Error(`${name} is not cross-origin isolated: its clock would run in 100 us steps`);
   }
-  // Runs after the page's own handler, which is on the box itself: bubbling on the document
-  // comes after the target. Each entry: ms from the event's creation, and the texts then.
+  // The first listener runs as the event's dispatch begins (capturing on the window comes before
+  // the box); the second after the page's own handler, which is on the box itself (bubbling on
+  // the document comes after the target). Each entry: ms from the dispatch, ms from the event's
+  // creation, and the texts then.
   await page.evaluate(() => {
     window.keystrokes = [];
+    let dispatched = 0;
+    window.addEventListener('input', () => (dispatched = performance.now()), { capture: true });
     document.addEventListener('input', (event) => {
-      const elapsed = performance.now() - event.timeStamp;
+      const now = performance.now();
       const angle = document.getElementById('R(0)');
-      window.keystrokes.push([elapsed, event.target.value, angle ? angle.value : null]);
+      window.keystrokes.push([now - dispatched, now - event.timeStamp, event.target.value,
+                              angle ? angle.value : null]);
     });
   });
   const selector = `[id="${box}"]`;
@@ -183,15 +188,35 @@ try {
       throw new Error(`${name}: ${entries.length} input events for ${keys} keys`);
     }
   }
-  const wrong = calculatorKeys.find(([, degrees, radians]) => !radiansShown(degrees, radians));
+  const wrong = calculatorKeys.find(([, , degrees, radians]) => !radiansShown(degrees, radians));
   if (wrong) {
-    throw new Error(`after D(1) became '${wrong[1]}', R(0) showed '${wrong[2]}'`);
+    throw new Error(`after D(1) became '${wrong[2]}', R(0) showed '${wrong[3]}'`);
   }
-  const times = calculatorKeys.map(([elapsed]) => elapsed);
-  const bareTimes = bareKeys.map(([elapsed]) => elapsed);
-  console.log(`page: keystroke, median of ${keys}: ${milliseconds(median(times), 3)} ms ` +
-              `(p90 ${milliseconds(percentile(times, 0.9), 3)} ms; ` +
-              `bare page ${milliseconds(median(bareTimes), 3)} ms) (goal 0.2 ms)`);
+  const times = calculatorKeys.map(([fromDispatch]) => fromDispatch);
+  const stamped = calculatorKeys.map(([, fromCreation]) => fromCreation);
+  const bareStamped = bareKeys.map(([, fromCreation]) => fromCreation);
+  console.log(`page: keystroke, median of ${keys}, from the input event's dispatch to the last ` +
+              `result written: ${milliseconds(median(times), 3)} ms ` +
+              `(p90 ${milliseconds(percentile(times, 0.9), 3)} ms) (goal 0.2 ms)`);
+  console.log(`page: keystroke, from the event's time stamp: ${milliseconds(median(stamped), 3)} ms ` +
+              `(p90 ${milliseconds(percentile(stamped, 0.9), 3)} ms; ` +
+              `bare page ${milliseconds(median(bareStamped), 3)} ms)`);
+
+  // A paste of a million digits over the diameter: a number beyond the double range.
+  const [{ page }] = typing;
+  const pastes = [];
+  for (let run = 0; run < 3; ++run) {
+    await page.evaluate(() => (window.keystrokes.length = 0));
+    await page.fill('[id="D(0)"]', '9'.repeat(1_000_000));
+    const [[fromDispatch]] = await page.evaluate(() => window.keystrokes);
+    if ((await page.inputValue('[id="R(1)"]')) !== '') {
+      throw new Error('after a million digits in D(0), R(1) is not empty');
+    }
+    pastes.push(fromDispatch);
+    await page.fill('[id="D(0)"]', '0.20');
+  }
+  console.log(`page: a paste of 1 000 000 digits, median of 3, from its input event to the last ` +
+              `result written: ${milliseconds(median(pastes), 1)} ms (goal 1000 ms)`);
   await Promise.all(typing.map(({ context }) => context.close()));
 } catch (error) {
   console.error(`page_bench: ${error.message}`);

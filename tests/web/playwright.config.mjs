@@ -1,6 +1,7 @@
 // The browser page's tests: Debian's chromium, driven by Playwright, against the page that
 // script/web built. No browser is ever downloaded.
 import { defineConfig } from '@playwright/test';
+import { chromiumArgs, chromiumPath } from '../../tools/chromium.mjs';
 
 export default defineConfig({
   testDir: '.',
@@ -13,15 +14,6 @@ export default defineConfig({
   use: {
     browserName: 'chromium',
     locale: 'en-US',
-    launchOptions: {
-      executablePath: process.env.CALCULO_CHROMIUM ?? '/usr/bin/chromium',
-      // Chromium's own background connections would be refused on a machine without a network.
-      args: [
-        '--disable-background-networking',
-        '--disable-component-update',
-        '--no-first-run',
-        '--disable-sync',
-      ],
-    },
+    launchOptions: { executablePath: chromiumPath, args: chromiumArgs },
   },
 });

@@ -55,7 +55,8 @@ function decimalSeparator() {
   return decimal ? decimal.value : '.';
 }
 
-// A new result shows from its first character, as a number longer than its box should.
+// A new result shows from its first character, as a number longer than its box should: a box
+// without the focus does so by itself, the focused one once its caret is at the start.
 function show(element, text) {
   if (element.value === text) {
     return;  // an unchanged box keeps its caret and selection
@@ -64,7 +65,6 @@ function show(element, text) {
   if (document.activeElement === element) {
     element.setSelectionRange(0, 0);
   }
-  element.scrollLeft = 0;
 }
 
 function connect(sheet) {
@@ -100,7 +100,19 @@ function registerServiceWorker() {
   }
 }
 
+function decodeBase64(text) {
+  if (Uint8Array.fromBase64) {
+    return Uint8Array.fromBase64(text);
+  }
+  const bytes = atob(text);
+  const decoded = new Uint8Array(bytes.length);
+  for (let i = 0; i < bytes.length; ++i) {
+    decoded[i] = bytes.charCodeAt(i);
+  }
+  return decoded;
+}
+
 // The core compiles synchronously, so the results are in place before the page is first drawn.
-const wasmBinary = Uint8Array.from(atob(coreWasm), (c) => c.charCodeAt(0));
+const wasmBinary = decodeBase64(coreWasm);
 connect(new CoreSheet(CalculoCore({ wasmBinary })));
 registerServiceWorker();
