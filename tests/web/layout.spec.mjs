@@ -123,6 +123,7 @@ test.describe('on a phone', () => {
     }));
     expect(fit.scrollWidth).toBeLessThanOrEqual(fit.clientWidth);
     expect(fit.form.left).toBeGreaterThanOrEqual(0);
+    expect(fit.form.top, 'at the top, above where a keyboard opens').toBe(0);
     expect(fit.form.width).toBeCloseTo(360, 0);
     expect(fit.form.width / fit.form.height).toBeCloseTo(formWidth / formHeight, 2);
     const scale = fit.form.width / formWidth;

@@ -168,16 +168,19 @@ std::string ControlRule(const ControlRecord& record) {
 
 std::string PageStyle(std::string_view common, std::span<const EmbeddedFont> fonts,
                       const EmbeddedImage& picture) {
+  const double formWidth =
+      static_cast<double>(layout::kWindow.clientWidth) / layout::kTwipsPerPixel;
   std::string style =
-      ":root{--form-width:" +
-      Number(static_cast<double>(layout::kWindow.clientWidth) / layout::kTwipsPerPixel) +
-      ";--form-height:" +
+      ":root{--form-width:" + Number(formWidth) + ";--form-height:" +
       Number(static_cast<double>(layout::kWindow.clientHeight) / layout::kTwipsPerPixel) +
       ";--button-face:" + FormBackground() + "}\n";
   for (const EmbeddedFont& font : fonts) {
     style += FontFace(font);
   }
   style += common;
+  // A form scaled down to a narrow screen, a phone's, stands at the top, where a keyboard that
+  // opens below it leaves it in view.
+  style += "@media (max-width:" + Number(formWidth - 0.02) + "px){body{align-items:start}}\n";
   for (const ControlRecord& record : layout::kControls) {
     style += ControlRule(record);
   }
