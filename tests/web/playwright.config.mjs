@@ -5,7 +5,7 @@ import { chromiumArgs, chromiumPath } from '../../tools/chromium.mjs';
 
 export default defineConfig({
   testDir: '.',
-  testMatch: '*.spec.mjs',
+  testMatch: '*.test.mjs',
   outputDir: '../../build/web-test-results',
   timeout: 60_000,
   workers: 2,

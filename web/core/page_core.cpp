@@ -2,8 +2,11 @@
 // recalculation over them. Texts pass as UTF-8: the page writes one into the buffer that
 // calculo_text_buffer hands out, then names its box; it reads a box's text by address and length.
 // A box is its array (0 for D, 1 for R) and its index; calls that name no box do nothing.
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "calc/box_sheet.hpp"
 #include "calc/boxes.hpp"
@@ -11,36 +14,44 @@
 
 namespace {
 
+// The box of the sheet that the page names by array and index, or nothing: there is no D(2).
+std::optional<calc::Box> NamedBox(int array, int index) {
+  const auto named = [index](calc::Box box) { return box.index == index; };
+  if (array == 0) {
+    const auto found = std::find_if(calc::kInputs.begin(), calc::kInputs.end(), named);
+    return found != calc::kInputs.end() ? std::optional(*found) : std::nullopt;
+  }
+  if (array == 1 && index >= 0 && index < calc::kResultCount) {
+    return calc::kResults[static_cast<std::size_t>(index)];
+  }
+  return std::nullopt;
+}
+
 class PageSheet : public calc::BoxSheet {
  public:
-  std::string Text(calc::Box box) const override { return *Slot(box); }
+  std::string Text(calc::Box box) const override { return Slot(box); }
 
   void SetText(calc::Box box, std::string_view text) override {
-    Slot(box)->assign(text);
+    Slot(box).assign(text);
     if (box.array == calc::BoxArray::R) {
       written_ |= std::uint32_t{1} << box.index;
     }
   }
 
-  // The box that the page names, or nothing: there is no D(2).
-  std::string* Find(int array, int index) {
-    if (array == 0 && index >= 0 && index < calc::kInputSlots && index != 2) {
-      return &inputs_[static_cast<std::size_t>(index)];
-    }
-    if (array == 1 && index >= 0 && index < calc::kResultCount) {
-      return &results_[static_cast<std::size_t>(index)];
-    }
-    return nullptr;
+  const std::string& Slot(calc::Box box) const {
+    const auto at = static_cast<std::size_t>(box.index);
+    return box.array == calc::BoxArray::D ? inputs_[at] : results_[at];
+  }
+
+  std::string& Slot(calc::Box box) {
+    const auto at = static_cast<std::size_t>(box.index);
+    return box.array == calc::BoxArray::D ? inputs_[at] : results_[at];
   }
 
   // The result boxes written since the last call, R(i) as bit i.
   std::uint32_t TakeWritten() { return std::exchange(written_, 0); }
 
  private:
-  std::string* Slot(calc::Box box) const {
-    return const_cast<PageSheet*>(this)->Find(box.array == calc::BoxArray::D ? 0 : 1, box.index);
-  }
-
   std::string inputs_[calc::kInputSlots];
   std::string results_[calc::kResultCount];
   std::uint32_t written_ = 0;
@@ -62,9 +73,9 @@ char* calculo_text_buffer(int length) {
 
 // The buffer's first `length` bytes become the text of a box.
 void calculo_set_text(int array, int index, int length) {
-  if (std::string* text = sheet.Find(array, index);
-      text != nullptr && length >= 0 && static_cast<std::size_t>(length) <= buffer.size()) {
-    text->assign(buffer, 0, static_cast<std::size_t>(length));
+  const std::optional<calc::Box> box = NamedBox(array, index);
+  if (box && length >= 0 && static_cast<std::size_t>(length) <= buffer.size()) {
+    sheet.Slot(*box).assign(buffer, 0, static_cast<std::size_t>(length));
   }
 }
 
@@ -83,13 +94,13 @@ std::uint32_t calculo_recalculate() {
 }
 
 const char* calculo_text(int array, int index) {
-  const std::string* text = sheet.Find(array, index);
-  return text != nullptr ? text->data() : "";
+  const std::optional<calc::Box> box = NamedBox(array, index);
+  return box ? sheet.Slot(*box).data() : "";
 }
 
 int calculo_text_length(int array, int index) {
-  const std::string* text = sheet.Find(array, index);
-  return text != nullptr ? static_cast<int>(text->size()) : 0;
+  const std::optional<calc::Box> box = NamedBox(array, index);
+  return box ? static_cast<int>(sheet.Slot(*box).size()) : 0;
 }
 
 }  // extern "C"

@@ -15,6 +15,7 @@
 //   --wasm=calculo_core.wasm --images=DIR (the window's picture and icon) --font=FACE=FILE.woff2
 //   (once per face) --summary=TEXT; with --site also --worker=service-worker.js and
 //   --icon=FILE.png (once per size).
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -107,12 +108,8 @@ std::pair<int, int> PngSize(std::string_view png) {
 }
 
 web::EmbeddedImage Picture(const fs::path& images) {
-  const layout::ControlRecord* picture = nullptr;
-  for (const layout::ControlRecord& record : layout::kControls) {
-    if (record.kind == layout::ControlKind::Picture) {
-      picture = &record;
-    }
-  }
+  const auto picture = std::ranges::find(layout::kControls, layout::ControlKind::Picture,
+                                         &layout::ControlRecord::kind);
   const fs::path file = images / layout::ImageFileName(*picture);
   const std::string drawing = ReadFile(file);
   const auto [width, height] = PngSize(drawing);
@@ -130,11 +127,6 @@ class OpeningSheet : public calc::BoxSheet {
 
  private:
   std::map<std::string, std::string> texts_;
-};
-
-struct Page {
-  std::string html;
-  std::string scriptHash;
 };
 
 std::string Policy(const std::string& script, const std::string& style, bool site) {

@@ -88,7 +88,8 @@ function connect(sheet) {
       }
     });
   }
-  // The layout's first results belong to other inputs: show those of the inputs in view.
+  // The markup holds the results of the inputs in view, written with "."; this run writes them
+  // with the browser's separator.
   recalculate();
 }
 
