@@ -3,9 +3,9 @@
 #include <QLabel>
 
 #include "ui/frm_datos.hpp"
-#include "ui/layout/controls.hpp"
-#include "ui/layout/layout.hpp"
-#include "ui/layout/spoken.hpp"
+#include "layout/controls.hpp"
+#include "layout/layout.hpp"
+#include "layout/spoken.hpp"
 #include "ui/utf8_text.hpp"
 
 namespace ui {

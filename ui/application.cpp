@@ -10,7 +10,7 @@
 #include "ui/app_identity.hpp"
 #include "ui/control_factory.hpp"
 #include "ui/images.hpp"
-#include "ui/layout/layout.hpp"
+#include "layout/layout.hpp"
 
 namespace ui {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "ui/layout/layout.hpp"
+#include "layout/layout.hpp"
 
 namespace ui {
 

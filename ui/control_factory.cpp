@@ -10,10 +10,10 @@
 
 #include "ui/caption_label.hpp"
 #include "ui/images.hpp"
-#include "ui/layout/controls.hpp"
-#include "ui/layout/faces.hpp"
-#include "ui/layout/spoken.hpp"
-#include "ui/layout/units.hpp"
+#include "layout/controls.hpp"
+#include "layout/faces.hpp"
+#include "layout/spoken.hpp"
+#include "layout/units.hpp"
 #include "ui/utf8_text.hpp"
 
 namespace ui {
@@ -34,7 +34,7 @@ QWidget* CreateTextBox(const layout::ControlRecord& record, QWidget* parent) {
 
 QWidget* CreatePicture(const layout::ControlRecord& record, QWidget* parent) {
   auto* picture = new QLabel(parent);
-  picture->setPixmap(ImageForScreen(ToQString(record.text)));
+  picture->setPixmap(ImageForScreen(layout::ImageFileName(record)));
   picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   picture->setScaledContents(false);
   picture->setAutoFillBackground(true);

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui/layout/layout.hpp"
+#include "layout/layout.hpp"
 
 namespace ui {
 

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <string>
 
-#include "ui/layout/layout.hpp"
+#include "layout/layout.hpp"
 #include "ui/widget_box_sheet.hpp"
 
 namespace ui {

@@ -4,6 +4,9 @@
 #include <QImage>
 #include <QImageReader>
 
+#include "layout/images.hpp"
+#include "ui/utf8_text.hpp"
+
 namespace ui {
 namespace {
 
@@ -15,34 +18,33 @@ QPixmap LoadPng(const QString& path) {
   return QPixmap::fromImage(reader.read());
 }
 
-QString SharpPath(QString path) {
-  return path.insert(path.lastIndexOf(u'.'), QStringLiteral("@2x"));
-}
-
 }  // namespace
+
+QString ImagePath(std::string_view image) {
+  return QStringLiteral(":/images/") + ToQString(image);
+}
 
 bool WantsSharpDrawings() {
   return qApp->devicePixelRatio() >= 1.5;
 }
 
-QPixmap ImageForScreen(const QString& path) {
+QPixmap ImageForScreen(std::string_view image) {
   if (WantsSharpDrawings()) {
-    QPixmap sharp = LoadPng(SharpPath(path));
+    QPixmap sharp = LoadPng(ImagePath(layout::SharpImage(image)));
     if (!sharp.isNull()) {
       sharp.setDevicePixelRatio(2);
       return sharp;
     }
   }
-  return LoadPng(path);
+  return LoadPng(ImagePath(image));
 }
 
 QIcon CloudIcon() {
   QIcon icon;
-  for (const int size : {16, 32}) {
-    const QString path = QStringLiteral(":/icons/cloud-%1.png").arg(size);
-    icon.addPixmap(LoadPng(path));
+  for (const std::string_view image : layout::kIconImages) {
+    icon.addPixmap(LoadPng(ImagePath(image)));
     if (WantsSharpDrawings()) {
-      icon.addPixmap(LoadPng(SharpPath(path)));
+      icon.addPixmap(LoadPng(ImagePath(layout::SharpImage(image))));
     }
   }
   return icon;

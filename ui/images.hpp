@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
+#include <string_view>
 
 namespace ui {
 
@@ -10,10 +11,14 @@ namespace ui {
 // their drawing at twice the size ("name@2x.png").
 bool WantsSharpDrawings();
 
-// A PNG image of the resources, in its sharp drawing where the screen wants it.
-QPixmap ImageForScreen(const QString& path);
+// Where the program's resources hold an image of the layout, by its file name.
+QString ImagePath(std::string_view image);
 
-// The cloud icon at 16 x 16 and 32 x 32, and their sharp drawings where the screen wants them.
+// An image of the layout, in its sharp drawing where the screen wants it.
+QPixmap ImageForScreen(std::string_view image);
+
+// The cloud icon at each of the layout's sizes, and their sharp drawings where the screen wants
+// them.
 QIcon CloudIcon();
 
 }  // namespace ui

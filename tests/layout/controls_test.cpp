@@ -1,4 +1,4 @@
-#include "ui/layout/controls.hpp"
+#include "layout/controls.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/support/spoken_boxes.hpp"
-#include "ui/layout/layout.hpp"
+#include "layout/layout.hpp"
 
 namespace layout {
 namespace {

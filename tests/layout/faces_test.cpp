@@ -1,11 +1,11 @@
-#include "ui/layout/faces.hpp"
+#include "layout/faces.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "ui/layout/layout.hpp"
+#include "layout/layout.hpp"
 
 namespace layout {
 namespace {

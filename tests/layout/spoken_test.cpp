@@ -1,9 +1,9 @@
-#include "ui/layout/spoken.hpp"
+#include "layout/spoken.hpp"
 
 #include <gtest/gtest.h>
 
 #include "tests/support/spoken_boxes.hpp"
-#include "ui/layout/controls.hpp"
+#include "layout/controls.hpp"
 
 namespace layout {
 namespace {

@@ -20,8 +20,8 @@
 
 #include "calc/recalculate.hpp"
 #include "tests/support/reference_runs.hpp"
-#include "ui/layout/controls.hpp"
-#include "ui/layout/layout.hpp"
+#include "layout/controls.hpp"
+#include "layout/layout.hpp"
 
 namespace {
 

@@ -78,7 +78,7 @@ TEST(Icon, IsACloudInBlackGreysAndWhite) {
                {16, QRect(QPoint(0, 3), QPoint(15, 13))}};
   for (const auto& [size, cloud] : sizes) {
     SCOPED_TRACE(size);
-    const QImage icon(QStringLiteral(":/icons/cloud-%1.png").arg(size));
+    const QImage icon(QStringLiteral(":/images/cloud-%1.png").arg(size));
     ASSERT_EQ(icon.size(), QSize(size, size));
     EXPECT_EQ(icon.colorCount(), 16);
     const PixelCount count = Count(icon);

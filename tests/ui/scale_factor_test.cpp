@@ -12,8 +12,8 @@
 
 #include "tests/ui/window_fixture.hpp"
 #include "ui/application.hpp"
-#include "ui/layout/controls.hpp"
-#include "ui/layout/layout.hpp"
+#include "layout/controls.hpp"
+#include "layout/layout.hpp"
 
 namespace ui::testing {
 namespace {

@@ -12,7 +12,7 @@
 #include "calc/recalculate.hpp"
 #include "tests/support/table_sheet.hpp"
 #include "ui/frm_datos.hpp"
-#include "ui/layout/controls.hpp"
+#include "layout/controls.hpp"
 #include "ui/utf8_text.hpp"
 
 inline void PrintTo(const QString& text, std::ostream* out) {

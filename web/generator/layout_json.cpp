@@ -1,9 +1,9 @@
 #include <string>
 
-#include "ui/layout/controls.hpp"
-#include "ui/layout/layout.hpp"
-#include "ui/layout/spoken.hpp"
-#include "ui/layout/units.hpp"
+#include "layout/controls.hpp"
+#include "layout/layout.hpp"
+#include "layout/spoken.hpp"
+#include "layout/units.hpp"
 #include "web/generator/encoding.hpp"
 #include "web/generator/page_parts.hpp"
 

@@ -27,8 +27,8 @@
 #include <vector>
 
 #include "calc/recalculate.hpp"
-#include "ui/layout/controls.hpp"
-#include "ui/layout/layout.hpp"
+#include "layout/controls.hpp"
+#include "layout/layout.hpp"
 #include "web/generator/encoding.hpp"
 #include "web/generator/page_parts.hpp"
 

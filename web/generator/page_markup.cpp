@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/layout/controls.hpp"
-#include "ui/layout/layout.hpp"
-#include "ui/layout/spoken.hpp"
+#include "layout/controls.hpp"
+#include "layout/layout.hpp"
+#include "layout/spoken.hpp"
 #include "web/generator/encoding.hpp"
 #include "web/generator/page_parts.hpp"
 

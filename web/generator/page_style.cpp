@@ -6,10 +6,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "ui/layout/controls.hpp"
-#include "ui/layout/faces.hpp"
-#include "ui/layout/layout.hpp"
-#include "ui/layout/units.hpp"
+#include "layout/controls.hpp"
+#include "layout/faces.hpp"
+#include "layout/layout.hpp"
+#include "layout/units.hpp"
 #include "web/generator/encoding.hpp"
 #include "web/generator/page_parts.hpp"
 

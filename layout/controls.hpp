@@ -7,7 +7,7 @@
 
 #include "calc/box_sheet.hpp"
 #include "calc/boxes.hpp"
-#include "ui/layout/layout.hpp"
+#include "layout/layout.hpp"
 
 namespace layout {
 

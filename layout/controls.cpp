@@ -1,4 +1,4 @@
-#include "ui/layout/controls.hpp"
+#include "layout/controls.hpp"
 
 #include <algorithm>
 #include <iterator>

@@ -1,8 +1,8 @@
-#include "ui/layout/spoken.hpp"
+#include "layout/spoken.hpp"
 
 #include <utility>
 
-#include "ui/layout/controls.hpp"
+#include "layout/controls.hpp"
 
 namespace layout {
 namespace {

@@ -46,7 +46,7 @@ struct ControlRecord {
   FontStyle font;
   Alignment alignment;
   Border border;
-  std::string_view text;  // caption, initial text, or the image resource of a picture
+  std::string_view text;  // caption, initial text, or the image file of a picture
   int tabIndex;
 };
 
@@ -64,13 +64,10 @@ inline constexpr std::string_view kResultArray = "R";
 extern const WindowRecord kWindow;
 extern const std::array<ControlRecord, 43> kControls;
 
-// The file name of a picture's image, as in "picture1.png" for ":/images/picture1.png"; empty for
-// a control that is no picture.
+// The file name of a picture's image in layout/images/, as in "picture1.png"; empty for a control
+// that is no picture.
 constexpr std::string_view ImageFileName(const ControlRecord& picture) {
-  if (picture.kind != ControlKind::Picture) {
-    return {};
-  }
-  return picture.text.substr(picture.text.rfind('/') + 1);  // npos + 1 is 0: no folder
+  return picture.kind == ControlKind::Picture ? picture.text : std::string_view();
 }
 
 }  // namespace layout

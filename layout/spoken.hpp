@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "ui/layout/layout.hpp"
+#include "layout/layout.hpp"
 
 namespace layout {
 

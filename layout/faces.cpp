@@ -1,4 +1,4 @@
-#include "ui/layout/faces.hpp"
+#include "layout/faces.hpp"
 
 namespace layout {
 
