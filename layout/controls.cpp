@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "calc/recalculate.hpp"
+#include "layout/spoken.hpp"
+
 namespace layout {
 namespace {
 
@@ -69,12 +72,50 @@ const ControlRecord* CaptionOf(const ControlRecord& box) {
   return above.kind == ControlKind::Label ? &above : nullptr;
 }
 
+const ControlRecord* BoxLabelledBy(const ControlRecord& caption) {
+  const auto found = std::ranges::find_if(kControls, [&](const ControlRecord& record) {
+    return SameControl(record, caption);
+  });
+  if (found == kControls.end() || found->kind != ControlKind::Label ||
+      std::next(found) == kControls.end()) {
+    return nullptr;
+  }
+  const ControlRecord& below = *std::next(found);
+  return BoxOf(below) ? &below : nullptr;
+}
+
+std::vector<const ControlRecord*> ReadingOrder() {
+  std::vector<const ControlRecord*> order;
+  const auto place = [&order](const ControlRecord* record) {
+    if (record != nullptr && std::ranges::find(order, record) == order.end()) {
+      order.push_back(record);
+    }
+  };
+  place(FindControl(kTitleLabel));
+  for (const ControlRecord* stop : TabStops()) {
+    place(FindControl(PanelOf(*stop).header));
+    place(CaptionOf(*stop));
+    place(stop);
+  }
+  for (const ControlRecord& record : kControls) {
+    place(&record);
+  }
+  return order;
+}
+
 void PlaceInitialTexts(calc::BoxSheet& sheet) {
   for (const ControlRecord& record : kControls) {
     if (const std::optional<calc::Box> box = BoxOf(record)) {
       sheet.SetText(*box, record.text);
     }
   }
+}
+
+calc::PlainSheet OpeningSheet(std::string_view separator) {
+  calc::PlainSheet sheet;
+  PlaceInitialTexts(sheet);
+  calc::Recalculate(sheet, separator);
+  return sheet;
 }
 
 }  // namespace layout

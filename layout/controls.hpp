@@ -7,6 +7,7 @@
 
 #include "calc/box_sheet.hpp"
 #include "calc/boxes.hpp"
+#include "calc/plain_sheet.hpp"
 #include "layout/layout.hpp"
 
 namespace layout {
@@ -31,7 +32,20 @@ std::vector<const ControlRecord*> TabStops();
 // control that is no text box of the table or has no label above it.
 const ControlRecord* CaptionOf(const ControlRecord& box);
 
+// The text box that a caption labels: the inverse of CaptionOf. nullptr for a control that is
+// no caption.
+const ControlRecord* BoxLabelledBy(const ControlRecord& caption);
+
+// Every control in the order in which a document shows it and a screen reader reads it: the
+// title label first, then each control that takes the focus, in tab order, after its panel's
+// header and its caption where these have not come yet, then whatever remains in table order.
+std::vector<const ControlRecord*> ReadingOrder();
+
 // Puts each box's initial text of the table into the sheet.
 void PlaceInitialTexts(calc::BoxSheet& sheet);
+
+// The boxes of a front end that recalculates as it opens: the table's initial texts, then one
+// recalculation, its results written with `separator`.
+calc::PlainSheet OpeningSheet(std::string_view separator);
 
 }  // namespace layout

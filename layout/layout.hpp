@@ -58,6 +58,13 @@ struct WindowRecord {
   FontStyle font;
 };
 
+// The language of every text the window shows, as a BCP 47 tag.
+inline constexpr std::string_view kLanguage = "es";
+
+// The label that shows the window's subject: the heading of whatever shows the form as a
+// document.
+inline constexpr std::string_view kTitleLabel = "lblTit";
+
 inline constexpr std::string_view kInputArray = "D";
 inline constexpr std::string_view kResultArray = "R";
 

@@ -1,5 +1,6 @@
 #include "layout/spoken.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "layout/controls.hpp"
@@ -92,6 +93,11 @@ const std::array<Panel, 4> kPanels = {{
     {"Label6", "Fórmula de Manning"},
     {"Label5", "Resultados de la fórmula de Manning"},
 }};
+
+const Panel* PanelHeadedBy(const ControlRecord& label) {
+  const auto panel = std::ranges::find(kPanels, label.name, &Panel::header);
+  return label.index == kNoIndex && panel != kPanels.end() ? &*panel : nullptr;
+}
 
 // A panel is its header and what stands below it in the header's column, down to the next header.
 const Panel& PanelOf(const ControlRecord& control) {

@@ -22,6 +22,9 @@ struct Panel {
 
 extern const std::array<Panel, 4> kPanels;
 
+// The panel that a label heads; nullptr for any other control.
+const Panel* PanelHeadedBy(const ControlRecord& label);
+
 // The panel a control stands in: the header above it in its column, the nearest one.
 const Panel& PanelOf(const ControlRecord& control);
 

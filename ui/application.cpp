@@ -9,8 +9,9 @@
 #include "ui/accessible_text_box.hpp"
 #include "ui/app_identity.hpp"
 #include "ui/control_factory.hpp"
-#include "ui/images.hpp"
 #include "layout/layout.hpp"
+#include "ui/images.hpp"
+#include "ui/utf8_text.hpp"
 
 namespace ui {
 namespace {
@@ -37,7 +38,7 @@ void PrepareApplication() {
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
   // Assistive technology takes the program's language from the default locale; results keep the
   // user's own decimal separator (UserDecimalSeparator reads the system locale).
-  QLocale::setDefault(QLocale(QLocale::Spanish));
+  QLocale::setDefault(QLocale(ToQString(layout::kLanguage)));
   InstallAccessibleInterfaces();
 }
 

@@ -18,23 +18,17 @@
 #include <string>
 #include <utility>
 
+#include "calc/plain_sheet.hpp"
 #include "calc/recalculate.hpp"
-#include "tests/support/reference_runs.hpp"
 #include "layout/controls.hpp"
 #include "layout/layout.hpp"
+#include "tests/support/reference_runs.hpp"
 
 namespace {
 
-using calc::testing::TableSheet;
+using calc::PlainSheet;
 
-TableSheet OpeningSheet(const std::string& separator) {
-  TableSheet sheet;
-  layout::PlaceInitialTexts(sheet);
-  calc::Recalculate(sheet, separator);
-  return sheet;
-}
-
-void TypeOver(TableSheet& sheet, calc::Box box, const std::string& text,
+void TypeOver(PlainSheet& sheet, calc::Box box, const std::string& text,
               const std::string& separator) {
   for (std::size_t keys = 1; keys <= text.size(); ++keys) {
     sheet[box] = text.substr(0, keys);
@@ -42,14 +36,14 @@ void TypeOver(TableSheet& sheet, calc::Box box, const std::string& text,
   }
 }
 
-void PrintResults(const TableSheet& sheet) {
+void PrintResults(const PlainSheet& sheet) {
   for (const std::string& result : sheet.ResultTexts()) {
     std::cout << result << '|';
   }
   std::cout << '\n';
 }
 
-int PasteLines(TableSheet& sheet, const std::string& separator) {
+int PasteLines(PlainSheet& sheet, const std::string& separator) {
   for (std::string line; std::getline(std::cin, line);) {
     const std::size_t bar = line.find('|');
     const layout::ControlRecord* control =
@@ -75,7 +69,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   const std::string separator = argv[1];
-  TableSheet sheet = OpeningSheet(separator);
+  PlainSheet sheet = layout::OpeningSheet(separator);
   if (pasted) {
     return PasteLines(sheet, separator);
   }

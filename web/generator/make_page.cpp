@@ -1,8 +1,11 @@
 // Writes the calculator's web page from the layout table, the core's WebAssembly build, the
 // images and the subset fonts:
 //
-//   make_page --characters=FACE --output=FILE
-//       the characters that the controls in FACE show, for the font subset to embed
+//   make_page --font-list --output=FILE
+//       a line "KEY<tab>STAND-IN FILE" for each face and style that the controls show, the fonts
+//       that the page embeds
+//   make_page --characters=KEY --output=FILE
+//       the characters that the controls show in that face and style, for the subset to embed
 //   make_page --layout --output=FILE
 //       the layout table as JSON, which the page's tests hold the page against
 //   make_page --output=FILE OPTION...
@@ -12,9 +15,9 @@
 //       that keep it for use offline
 //
 // OPTION: --template=page.html --style=page.css --script=page.js --core=calculo_core.js
-//   --wasm=calculo_core.wasm --images=DIR (the window's picture and icon) --font=FACE=FILE.woff2
-//   (once per face) --summary=TEXT; with --site also --worker=service-worker.js and
-//   --icon=FILE.png (once per size).
+//   --wasm=calculo_core.wasm --images=DIR (the layout's images) --fonts=DIR (KEY.woff2 for each
+//   line of --font-list) --summary=TEXT --program=NAME; with --site also
+//   --worker=service-worker.js and --icon=FILE.png (once per size).
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -26,8 +29,10 @@
 #include <string>
 #include <vector>
 
-#include "calc/recalculate.hpp"
+#include "calc/plain_sheet.hpp"
 #include "layout/controls.hpp"
+#include "layout/faces.hpp"
+#include "layout/images.hpp"
 #include "layout/layout.hpp"
 #include "web/generator/encoding.hpp"
 #include "web/generator/page_parts.hpp"
@@ -37,9 +42,6 @@ namespace {
 namespace fs = std::filesystem;
 
 using Options = std::multimap<std::string, std::string>;
-
-// The window's icon at the sizes a browser shows in its tabs.
-constexpr const char* kFavicons[] = {"cloud-16.png", "cloud-32.png"};
 
 Options ReadOptions(int argc, char* argv[]) {
   Options options;
@@ -110,24 +112,29 @@ std::pair<int, int> PngSize(std::string_view png) {
 web::EmbeddedImage Picture(const fs::path& images) {
   const auto picture = std::ranges::find(layout::kControls, layout::ControlKind::Picture,
                                          &layout::ControlRecord::kind);
-  const fs::path file = images / layout::ImageFileName(*picture);
-  const std::string drawing = ReadFile(file);
+  const std::string_view file = layout::ImageFileName(*picture);
+  const std::string drawing = ReadFile(images / file);
   const auto [width, height] = PngSize(drawing);
-  const fs::path sharp = images / (file.stem().string() + "@2x" + file.extension().string());
-  return {DataUrl("image/png", drawing), DataUrl("image/png", ReadFile(sharp)), width, height};
+  const std::string sharp = ReadFile(images / layout::SharpImage(file));
+  return {DataUrl("image/png", drawing), DataUrl("image/png", sharp), width, height};
 }
 
-// The texts of the boxes as the window opens: the layout's, recalculated once.
-class OpeningSheet : public calc::BoxSheet {
- public:
-  std::string Text(calc::Box box) const override { return texts_.at(layout::ObjectName(box)); }
-  void SetText(calc::Box box, std::string_view text) override {
-    texts_[layout::ObjectName(box)] = std::string(text);
+std::string FontList() {
+  std::string list;
+  for (const layout::FaceStyle& style : layout::StylesInUse()) {
+    list += layout::StyleKey(style) + "\t" + layout::StandInFile(style) + "\n";
   }
+  return list;
+}
 
- private:
-  std::map<std::string, std::string> texts_;
-};
+std::string CharactersOf(std::string_view key) {
+  for (const layout::FaceStyle& style : layout::StylesInUse()) {
+    if (layout::StyleKey(style) == key) {
+      return layout::CharactersInStyle(style);
+    }
+  }
+  throw std::invalid_argument("no face and style " + std::string(key) + " in the layout");
+}
 
 std::string Policy(const std::string& script, const std::string& style, bool site) {
   std::string policy = "default-src 'none'; script-src 'sha256-" + web::Sha256Base64(script) +
@@ -139,11 +146,10 @@ std::string Policy(const std::string& script, const std::string& style, bool sit
 
 std::string PageHtml(const Options& options, bool site) {
   const fs::path images = Option(options, "images");
+  const fs::path fontFolder = Option(options, "fonts");
   std::vector<web::EmbeddedFont> fonts;
-  for (auto [at, end] = options.equal_range("font"); at != end; ++at) {
-    const std::string_view faceAndFile = at->second;
-    const std::size_t equals = faceAndFile.rfind('=');
-    fonts.push_back({faceAndFile.substr(0, equals), ReadFile(faceAndFile.substr(equals + 1))});
+  for (const layout::FaceStyle& style : layout::StylesInUse()) {
+    fonts.push_back({style, ReadFile(fontFolder / (layout::StyleKey(style) + ".woff2"))});
   }
   const web::EmbeddedImage picture = Picture(images);
   const std::string style = web::PageStyle(ReadFile(Option(options, "style")), fonts, picture);
@@ -151,12 +157,11 @@ std::string PageHtml(const Options& options, bool site) {
       "\n\"use strict\";\nconst coreWasm = \"" + web::Base64(ReadFile(Option(options, "wasm"))) +
       "\";\n" + ReadFile(Option(options, "core")) + "\n" + ReadFile(Option(options, "script"));
 
-  OpeningSheet boxes;
-  layout::PlaceInitialTexts(boxes);
-  calc::Recalculate(boxes);
+  // The page recalculates as it opens, with the browser's separator; until then, "."'s.
+  const calc::PlainSheet boxes = layout::OpeningSheet(".");
 
   std::string links;
-  for (const char* icon : kFavicons) {
+  for (const std::string_view icon : layout::kIconImages) {
     const std::string png = ReadFile(images / icon);
     const auto [width, height] = PngSize(png);
     links += "<link rel=\"icon\" type=\"image/png\" sizes=\"" + std::to_string(width) + "x" +
@@ -168,6 +173,7 @@ std::string PageHtml(const Options& options, bool site) {
   std::string html = ReadFile(Option(options, "template"));
   html =
       Replaced(html, "@ROOT_ATTRIBUTES@", site ? " data-service-worker=\"service-worker.js\"" : "");
+  html = Replaced(html, "@LANGUAGE@", layout::kLanguage);
   html = Replaced(html, "@POLICY@", Policy(script, style, site));
   html = Replaced(html, "@SUMMARY@", web::EscapeHtml(Option(options, "summary")));
   html = Replaced(html, "@TITLE@", web::EscapeHtml(layout::kWindow.title));
@@ -201,7 +207,7 @@ void WriteSite(const Options& options, const fs::path& folder) {
       "{\n  \"name\": " + web::JsonString(layout::kWindow.title) +
       ",\n  \"short_name\": " + web::JsonString(layout::kWindow.title) +
       ",\n  \"description\": " + web::JsonString(Option(options, "summary")) +
-      ",\n  \"lang\": \"es\",\n  \"start_url\": \"./\",\n  \"scope\": \"./\",\n"
+      ",\n  \"lang\": " + web::JsonString(layout::kLanguage) + ",\n  \"start_url\": \"./\",\n  \"scope\": \"./\",\n"
       "  \"display\": \"standalone\",\n  \"background_color\": \"" +
       background + "\",\n  \"theme_color\": \"" + background + "\",\n  \"icons\": [\n" + icons +
       "\n  ]\n}\n";
@@ -209,7 +215,7 @@ void WriteSite(const Options& options, const fs::path& folder) {
 
   // A new page gets a new cache, and the old one goes.
   const std::string cacheName =
-      "calculo-manual-" + web::Sha256Base64(page + manifest).substr(0, 16);
+      Option(options, "program") + "-" + web::Sha256Base64(page + manifest).substr(0, 16);
   std::string worker = ReadFile(Option(options, "worker"));
   worker = Replaced(worker, "@CACHE_NAME@", cacheName);
   WriteFile(folder / "service-worker.js", Replaced(worker, "@FILES@", files));
@@ -223,8 +229,10 @@ int main(int argc, char* argv[]) {
     const fs::path output = Option(options, "output");
     if (options.contains("layout")) {
       WriteFile(output, web::LayoutJson());
+    } else if (options.contains("font-list")) {
+      WriteFile(output, FontList());
     } else if (options.contains("characters")) {
-      WriteFile(output, web::CharactersInFace(Option(options, "characters")));
+      WriteFile(output, CharactersOf(Option(options, "characters")));
     } else if (options.contains("site")) {
       WriteSite(options, output);
     } else {

@@ -14,30 +14,12 @@ namespace {
 using layout::ControlKind;
 using layout::ControlRecord;
 
-// The page's one heading, as the window's title label.
-constexpr std::string_view kHeadingName = "lblTit";
-
 std::string Attribute(std::string_view name, std::string_view value) {
   return " " + std::string(name) + "=\"" + EscapeHtml(value) + "\"";
 }
 
 std::string DescriptionId(const layout::Panel& panel) {
   return "panel-" + std::string(panel.header);
-}
-
-const layout::Panel* PanelHeadedBy(const ControlRecord& record) {
-  const auto panel = std::ranges::find(layout::kPanels, record.name, &layout::Panel::header);
-  return record.index == layout::kNoIndex && panel != layout::kPanels.end() ? &*panel : nullptr;
-}
-
-// The box that a caption labels, or nothing.
-const ControlRecord* BoxLabelledBy(const ControlRecord& record) {
-  for (const ControlRecord& box : layout::kControls) {
-    if (layout::BoxOf(box) && layout::CaptionOf(box) == &record) {
-      return &box;
-    }
-  }
-  return nullptr;
 }
 
 std::string LabelMarkup(const ControlRecord& record) {
@@ -50,12 +32,12 @@ std::string LabelMarkup(const ControlRecord& record) {
   std::string element = "p";
   std::string attributes =
       Attribute("id", layout::ObjectName(record)) + Attribute("class", classes);
-  if (record.name == kHeadingName) {
+  if (record.name == layout::kTitleLabel) {
     element = "h1";
-  } else if (const layout::Panel* panel = PanelHeadedBy(record)) {
+  } else if (const layout::Panel* panel = layout::PanelHeadedBy(record)) {
     element = "h2";
     attributes += Attribute("aria-describedby", DescriptionId(*panel));
-  } else if (const ControlRecord* box = BoxLabelledBy(record)) {
+  } else if (const ControlRecord* box = layout::BoxLabelledBy(record)) {
     // The box carries the caption's spoken name, so the caption is not read a second time.
     element = "label";
     attributes += Attribute("for", layout::ObjectName(*box)) + Attribute("aria-hidden", "true");
@@ -64,8 +46,15 @@ std::string LabelMarkup(const ControlRecord& record) {
 }
 
 std::string BoxMarkup(const ControlRecord& record, const calc::BoxSheet& boxes, bool first) {
+  const calc::Box box = *layout::BoxOf(record);
   std::string attributes = Attribute("id", layout::ObjectName(record)) + Attribute("type", "text") +
-                           Attribute("value", boxes.Text(*layout::BoxOf(record)));
+                           Attribute("value", boxes.Text(box));
+  // The glue's address of the box in the core's sheet, and whether an edit recalculates.
+  attributes += Attribute("data-array", std::to_string(static_cast<int>(box.array))) +
+                Attribute("data-index", std::to_string(box.index));
+  if (box.array == calc::BoxArray::D) {
+    attributes += " data-input";
+  }
   if (const ControlRecord* caption = layout::CaptionOf(record)) {
     attributes += Attribute("aria-label", layout::SpokenName(caption->text));
   }
@@ -91,33 +80,12 @@ std::string PictureMarkup(const ControlRecord& record, const EmbeddedImage& imag
          Attribute("height", std::to_string(image.height)) + Attribute("alt", "") + "></div>";
 }
 
-std::vector<const ControlRecord*> ReadingOrder() {
-  std::vector<const ControlRecord*> order;
-  const auto place = [&order](const ControlRecord* record) {
-    if (record != nullptr && std::ranges::find(order, record) == order.end()) {
-      order.push_back(record);
-    }
-  };
-  place(layout::FindControl(kHeadingName));
-  for (const ControlRecord* stop : layout::TabStops()) {
-    place(layout::FindControl(layout::PanelOf(*stop).header));
-    if (layout::BoxOf(*stop)) {
-      place(layout::CaptionOf(*stop));
-    }
-    place(stop);
-  }
-  for (const ControlRecord& record : layout::kControls) {
-    place(&record);
-  }
-  return order;
-}
-
 }  // namespace
 
 std::string ControlsMarkup(const EmbeddedImage& picture, const calc::BoxSheet& boxes) {
   const std::vector<const ControlRecord*> stops = layout::TabStops();
   std::string markup;
-  for (const ControlRecord* record : ReadingOrder()) {
+  for (const ControlRecord* record : layout::ReadingOrder()) {
     switch (record->kind) {
       case ControlKind::Label:
         markup += LabelMarkup(*record);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "calc/box_sheet.hpp"
+#include "layout/faces.hpp"
 
 namespace web {
 
@@ -17,9 +18,9 @@ struct EmbeddedImage {
   int height = 0;
 };
 
-// A face that the layout names, embedded as the WOFF2 data of its stand-in.
+// A face of the layout in one style, embedded as the WOFF2 data of its stand-in's subset.
 struct EmbeddedFont {
-  std::string_view face;
+  layout::FaceStyle style;
   std::string woff2;
 };
 
@@ -37,10 +38,6 @@ std::string PageStyle(std::string_view common, std::span<const EmbeddedFont> fon
 
 // The form's background colour, as #rrggbb.
 std::string FormBackground();
-
-// Every character that the controls in this face show, for the subset of the face to embed.
-// Boxes may show anything typed, so printable ASCII comes with the faces of boxes.
-std::string CharactersInFace(std::string_view face);
 
 // The layout table and what follows from it, as JSON, for the page's tests to hold the page
 // against: each control's id, kind, place and size in twips, tab index, text and font, and for a

@@ -2,13 +2,13 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <set>
 #include <stdexcept>
 #include <string>
 
 #include "layout/controls.hpp"
 #include "layout/faces.hpp"
 #include "layout/layout.hpp"
+#include "layout/look.hpp"
 #include "layout/units.hpp"
 #include "web/generator/encoding.hpp"
 #include "web/generator/page_parts.hpp"
@@ -19,28 +19,11 @@ namespace {
 using layout::ControlKind;
 using layout::ControlRecord;
 
-// The system colours as the desktop window shows them, with Qt's Fusion palette.
-constexpr std::uint32_t kButtonFace = 0xEFEFEF;
-constexpr std::uint32_t kWindowText = 0x000000;
-
 // Where a text colour is too faint on its background: WCAG's minimum for ordinary text.
 constexpr double kMinimumContrast = 4.5;
 
-// The generic family after each face's stand-ins.
-std::string_view GenericFamily(std::string_view face) {
-  return face == "Times New Roman" ? "serif" : "sans-serif";
-}
-
 std::uint32_t Resolve(layout::Colour colour) {
-  switch (colour.role) {
-    case layout::SystemColour::ButtonFace:
-      return kButtonFace;
-    case layout::SystemColour::WindowText:
-      return kWindowText;
-    case layout::SystemColour::None:
-      break;
-  }
-  return colour.rgb;
+  return layout::ResolveRgb(colour);
 }
 
 std::string Hex(std::uint32_t rgb) {
@@ -57,9 +40,14 @@ std::string Number(double value) {
   return std::string(text, std::to_chars(text, text + sizeof text, rounded).ptr);
 }
 
-// Pixels of the layout, as the number that the page's style sheet scales with the form.
-std::string Twips(int twips) {
-  return Number(static_cast<double>(twips) / layout::kTwipsPerPixel);
+// A colour of the look as CSS takes it.
+std::string Css(const layout::LookColour& colour) {
+  if (colour.opacityPercent >= 100) {
+    return Hex(colour.rgb);
+  }
+  return "rgb(" + std::to_string(colour.rgb >> 16 & 0xff) + " " +
+         std::to_string(colour.rgb >> 8 & 0xff) + " " + std::to_string(colour.rgb & 0xff) +
+         " / " + std::to_string(colour.opacityPercent) + "%)";
 }
 
 std::string Length(double pixels) {
@@ -102,7 +90,10 @@ std::string FontFamilies(std::string_view face) {
       families += ",\"" + std::string(family) + "\"";
     }
   }
-  return families + "," + std::string(GenericFamily(face));
+  const layout::Face* known = layout::FindFace(face);
+  return families + "," +
+         std::string(layout::GenericFamilyName(known ? known->generic
+                                                     : layout::GenericFamily::SansSerif));
 }
 
 std::string Font(const layout::FontStyle& font) {
@@ -110,28 +101,9 @@ std::string Font(const layout::FontStyle& font) {
          Length(layout::PointsToPixels(font.points)) + " " + FontFamilies(font.face);
 }
 
-// The one style in which the layout uses a face: each face is embedded once.
-const layout::FontStyle& StyleOf(std::string_view face) {
-  const layout::FontStyle* style = nullptr;
-  for (const ControlRecord& record : layout::kControls) {
-    if (record.font.face != face) {
-      continue;
-    }
-    if (style != nullptr &&
-        (style->bold != record.font.bold || style->italic != record.font.italic)) {
-      throw std::invalid_argument("the layout uses " + std::string(face) + " in two styles");
-    }
-    style = &record.font;
-  }
-  if (style == nullptr) {
-    throw std::invalid_argument("the layout does not use " + std::string(face));
-  }
-  return *style;
-}
-
 std::string FontFace(const EmbeddedFont& font) {
-  const layout::FontStyle& style = StyleOf(font.face);
-  return "@font-face{font-family:\"" + std::string(font.face) +
+  const layout::FaceStyle& style = font.style;
+  return "@font-face{font-family:\"" + std::string(style.face) +
          "\";font-weight:" + (style.bold ? "bold" : "normal") +
          ";font-style:" + (style.italic ? "italic" : "normal") +
          ";font-display:block;src:url(data:font/woff2;base64," + Base64(font.woff2) +
@@ -153,9 +125,12 @@ std::string_view TextAlign(layout::Alignment alignment) {
 // A control's place and size go to the custom properties from which the common rules compute
 // them at the form's scale, on whole device pixels.
 std::string ControlRule(const ControlRecord& record) {
-  std::string rule = IdSelector(layout::ObjectName(record)) + "{--left:" + Twips(record.left) +
-                     ";--top:" + Twips(record.top) + ";--width:" + Twips(record.width) +
-                     ";--height:" + Twips(record.height) +
+  const layout::PixelRect place = layout::PixelsOf(record);
+  std::string rule = IdSelector(layout::ObjectName(record)) +
+                     "{--left:" + std::to_string(place.left) +
+                     ";--top:" + std::to_string(place.top) +
+                     ";--width:" + std::to_string(place.width) +
+                     ";--height:" + std::to_string(place.height) +
                      ";background:" + Hex(Resolve(record.background));
   if (record.kind != ControlKind::Picture) {
     rule += ";color:" + Hex(Resolve(record.textColour)) + ";font:" + Font(record.font) +
@@ -168,19 +143,20 @@ std::string ControlRule(const ControlRecord& record) {
 
 std::string PageStyle(std::string_view common, std::span<const EmbeddedFont> fonts,
                       const EmbeddedImage& picture) {
-  const double formWidth =
-      static_cast<double>(layout::kWindow.clientWidth) / layout::kTwipsPerPixel;
-  std::string style =
-      ":root{--form-width:" + Number(formWidth) + ";--form-height:" +
-      Number(static_cast<double>(layout::kWindow.clientHeight) / layout::kTwipsPerPixel) +
-      ";--button-face:" + FormBackground() + "}\n";
+  const layout::PixelRect form = layout::ClientPixels();
+  std::string style = ":root{--form-width:" + std::to_string(form.width) +
+                      ";--form-height:" + std::to_string(form.height);
+  for (const layout::LookColour& colour : layout::kLookColours) {
+    style += ";--" + std::string(colour.name) + ":" + Css(colour);
+  }
+  style += "}\n";
   for (const EmbeddedFont& font : fonts) {
     style += FontFace(font);
   }
   style += common;
   // A form scaled down to a narrow screen, a phone's, stands at the top, where a keyboard that
   // opens below it leaves it in view.
-  style += "@media (max-width:" + Number(formWidth - 0.02) + "px){body{align-items:start}}\n";
+  style += "@media (max-width:" + Number(form.width - 0.02) + "px){body{align-items:start}}\n";
   for (const ControlRecord& record : layout::kControls) {
     style += ControlRule(record);
   }
@@ -203,38 +179,6 @@ std::string PageStyle(std::string_view common, std::span<const EmbeddedFont> fon
 
 std::string FormBackground() {
   return Hex(Resolve(layout::kWindow.background));
-}
-
-std::string CharactersInFace(std::string_view face) {
-  std::set<std::string> characters;
-  const auto add = [&characters](std::string_view text) {
-    // UTF-8: a character is a lead byte and its continuation bytes.
-    for (std::size_t at = 0; at < text.size();) {
-      std::size_t end = at + 1;
-      while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
-        ++end;
-      }
-      characters.insert(std::string(text.substr(at, end - at)));
-      at = end;
-    }
-  };
-  for (const ControlRecord& record : layout::kControls) {
-    if (record.font.face != face) {
-      continue;
-    }
-    if (layout::BoxOf(record)) {
-      for (char c = ' '; c <= '~'; ++c) {
-        characters.insert(std::string(1, c));
-      }
-    } else {
-      add(record.text);
-    }
-  }
-  std::string all;
-  for (const std::string& character : characters) {
-    all += character;
-  }
-  return all;
 }
 
 }  // namespace web

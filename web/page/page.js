@@ -1,51 +1,13 @@
 // The page's glue to the calculator's core. Every edit of an input box runs one recalculation
 // in the core, and the result boxes then show the sheet's texts.
 //
-// It runs inside the page's one script, after the core's loader (CalculoCore) and the core's
-// WebAssembly module in base64 (coreWasm).
+// It runs inside the page's one script, after the core's WebAssembly module in base64
+// (coreWasm), its loader and the sheet over it (CoreSheet).
 
-const encoder = new TextEncoder();
-const decoder = new TextDecoder();
-
-// The core's sheet of box texts. A box is its array (0 for D, 1 for R) and its index; texts
-// cross into the core's memory as UTF-8.
-class CoreSheet {
-  constructor(core) {
-    this.core = core;
-  }
-
-  // Copies a text into the core's buffer; returns its length in bytes.
-  put(text) {
-    const bytes = encoder.encode(text);
-    const at = this.core._calculo_text_buffer(bytes.length);
-    this.core.HEAPU8.set(bytes, at);
-    return bytes.length;
-  }
-
-  setText(box, text) {
-    this.core._calculo_set_text(box.array, box.index, this.put(text));
-  }
-
-  setSeparator(separator) {
-    this.core._calculo_set_separator(this.put(separator));
-  }
-
-  text(box) {
-    const at = this.core._calculo_text(box.array, box.index);
-    const length = this.core._calculo_text_length(box.array, box.index);
-    return decoder.decode(this.core.HEAPU8.subarray(at, at + length));
-  }
-
-  // Recalculates; returns the result boxes written, R(i) as bit i.
-  recalculate() {
-    return this.core._calculo_recalculate();
-  }
-}
-
-// A box's element id names it, as in "D(0)" or "R(13)".
+// A box's element carries its box of the core's sheet, and whether editing it recalculates.
 function boxOf(element) {
-  const [, array, index] = /^([DR])\((\d+)\)$/.exec(element.id);
-  return { element, array: 'DR'.indexOf(array), index: Number(index) };
+  const { array, index, input } = element.dataset;
+  return { element, array: Number(array), index: Number(index), input: input !== undefined };
 }
 
 // Results are written with the decimal separator of the browser's language.
@@ -68,12 +30,12 @@ function show(element, text) {
 }
 
 function connect(sheet) {
-  const boxes = Array.from(document.querySelectorAll('#frmDatos > input'), boxOf);
-  const results = boxes.filter((box) => box.array === 1);
+  const boxes = Array.from(document.querySelectorAll('input[data-array]'), boxOf);
+  const results = boxes.filter((box) => !box.input);
   const recalculate = () => {
     const written = sheet.recalculate();
     for (const box of results) {
-      if (written & (1 << box.index)) {
+      if (written(box)) {
         show(box.element, sheet.text(box));
       }
     }
@@ -83,7 +45,7 @@ function connect(sheet) {
     sheet.setText(box, box.element.value);
     box.element.addEventListener('input', () => {
       sheet.setText(box, box.element.value);
-      if (box.array === 0) {
+      if (box.input) {
         recalculate();
       }
     });
@@ -114,6 +76,5 @@ function decodeBase64(text) {
 }
 
 // The core compiles synchronously, so the results are in place before the page is first drawn.
-const wasmBinary = decodeBase64(coreWasm);
-connect(new CoreSheet(CalculoCore({ wasmBinary })));
+connect(new CoreSheet(decodeBase64(coreWasm)));
 registerServiceWorker();
