@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <string>
 
 namespace web {
@@ -39,7 +40,10 @@ TEST(Encoding, Sha256MatchesKnownDigests) {
 TEST(Encoding, HtmlAndCssEscapes) {
   EXPECT_EQ(EscapeHtml("<b a=\"1\">&</b>"), "&lt;b a=&quot;1&quot;&gt;&amp;&lt;/b&gt;");
   EXPECT_EQ(EscapeHtml("Ángulo [º] ="), "Ángulo [º] =");
-  EXPECT_EQ(JsonString("a \"b\" \\ \n"), "\"a \\\"b\\\" \\\\ \\u000a\"");
+  EXPECT_EQ(JsonString("a \"b\" \\ \n\x01"), "\"a \\\"b\\\" \\\\ \\n\\u0001\"");
+  EXPECT_EQ(JsonString("Ángulo [º]"), "\"Ángulo [º]\"");
+  // Text that is not UTF-8 stops the generator rather than go into a broken document.
+  EXPECT_THROW(JsonString("caf\xe9"), std::exception);
   EXPECT_EQ(IdSelector("R(13)"), "#R\\(13\\)");
   EXPECT_EQ(IdSelector("lblTit"), "#lblTit");
 }

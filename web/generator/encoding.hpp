@@ -14,7 +14,7 @@ std::string Sha256Base64(std::string_view bytes);
 // Text for an HTML attribute value in double quotes, or for element content.
 std::string EscapeHtml(std::string_view text);
 
-// Text as a JSON string, quotes included.
+// Text as a JSON string, quotes included. Throws where the text is not UTF-8.
 std::string JsonString(std::string_view text);
 
 // An id as a CSS selector: "#D\(0\)" for "D(0)".

@@ -1,28 +1,19 @@
+#include <nlohmann/json.hpp>
+
 #include <string>
 
 #include "layout/controls.hpp"
 #include "layout/layout.hpp"
 #include "layout/spoken.hpp"
 #include "layout/units.hpp"
-#include "web/generator/encoding.hpp"
 #include "web/generator/page_parts.hpp"
 
 namespace web {
 namespace {
 
 using layout::ControlRecord;
-
-std::string Json(std::string_view text) {
-  return JsonString(text);
-}
-
-std::string Json(int number) {
-  return std::to_string(number);
-}
-
-std::string Json(bool flag) {
-  return flag ? "true" : "false";
-}
+// Keys stay in the order written, so that a reader finds each control's id first.
+using Json = nlohmann::ordered_json;
 
 std::string_view KindName(layout::ControlKind kind) {
   switch (kind) {
@@ -38,42 +29,56 @@ std::string_view KindName(layout::ControlKind kind) {
   return "";
 }
 
-std::string ControlJson(const ControlRecord& record) {
-  std::string json = "{\"id\":" + Json(layout::ObjectName(record)) +
-                     ",\"kind\":" + Json(KindName(record.kind)) + ",\"left\":" + Json(record.left) +
-                     ",\"top\":" + Json(record.top) + ",\"width\":" + Json(record.width) +
-                     ",\"height\":" + Json(record.height) +
-                     ",\"tabIndex\":" + Json(record.tabIndex);
+Json ControlJson(const ControlRecord& record) {
+  Json json = {
+      {"id", layout::ObjectName(record)},
+      {"kind", KindName(record.kind)},
+      {"left", record.left},
+      {"top", record.top},
+      {"width", record.width},
+      {"height", record.height},
+      {"tabIndex", record.tabIndex},
+  };
   if (record.kind != layout::ControlKind::Picture) {
-    json += ",\"text\":" + Json(record.text) + ",\"face\":" + Json(record.font.face) +
-            ",\"bold\":" + Json(record.font.bold) + ",\"italic\":" + Json(record.font.italic);
+    json["text"] = record.text;
+    json["face"] = record.font.face;
+    json["bold"] = record.font.bold;
+    json["italic"] = record.font.italic;
   }
   if (layout::BoxOf(record)) {
     const ControlRecord* caption = layout::CaptionOf(record);
-    json += ",\"caption\":" + Json(layout::ObjectName(*caption)) +
-            ",\"spokenName\":" + Json(layout::SpokenName(caption->text)) +
-            ",\"description\":" + Json(layout::PanelOf(record).description);
+    json["caption"] = layout::ObjectName(*caption);
+    json["spokenName"] = layout::SpokenName(caption->text);
+    json["description"] = layout::PanelOf(record).description;
   }
-  return json + "}";
+  return json;
 }
 
 }  // namespace
 
 std::string LayoutJson() {
-  std::string json = "{\"window\":{\"name\":" + Json(layout::kWindow.name) +
-                     ",\"title\":" + Json(layout::kWindow.title) +
-                     ",\"clientWidth\":" + Json(layout::kWindow.clientWidth) +
-                     ",\"clientHeight\":" + Json(layout::kWindow.clientHeight) +
-                     ",\"twipsPerPixel\":" + Json(layout::kTwipsPerPixel) + "},\n\"controls\":[\n";
+  const Json window = {
+      {"name", layout::kWindow.name},
+      {"title", layout::kWindow.title},
+      {"clientWidth", layout::kWindow.clientWidth},
+      {"clientHeight", layout::kWindow.clientHeight},
+      {"twipsPerPixel", layout::kTwipsPerPixel},
+  };
+  Json controls = Json::array();
   for (const ControlRecord& record : layout::kControls) {
-    json += ControlJson(record) + (&record == &layout::kControls.back() ? "\n" : ",\n");
+    controls.push_back(ControlJson(record));
   }
-  json += "],\n\"tabStops\":[";
-  const auto stops = layout::TabStops();
-  for (const ControlRecord* stop : stops) {
-    json += Json(layout::ObjectName(*stop)) + (stop == stops.back() ? "" : ",");
+  Json tabStops = Json::array();
+  for (const ControlRecord* stop : layout::TabStops()) {
+    tabStops.push_back(layout::ObjectName(*stop));
   }
-  return json + "],\n\"pictureName\":" + Json(layout::kPictureName) + "}\n";
+  const Json json = {
+      {"window", window},
+      {"controls", controls},
+      {"tabStops", tabStops},
+      {"pictureName", layout::kPictureName},
+  };
+  return json.dump(2) + "\n";
 }
 
 }  // namespace web
