@@ -3,21 +3,20 @@
 // scaled down to a phone's width.
 import { byId, decodePng, expect, layout, pageUrl, test } from './support.mjs';
 
-const twipsPerPixel = layout.window.twipsPerPixel;
-const formWidth = layout.window.clientWidth / twipsPerPixel;
-const formHeight = layout.window.clientHeight / twipsPerPixel;
+const { width: formWidth, height: formHeight } = layout.window.pixels;
 
 // Each control's rectangle relative to the form's top-left corner, in CSS pixels.
 async function rectangles(page) {
-  return page.evaluate((ids) => {
-    const form = document.getElementById('frmDatos').getBoundingClientRect();
+  return page.evaluate(({ formId, ids }) => {
+    const form = document.getElementById(formId).getBoundingClientRect();
     return Object.fromEntries(ids.map((id) => {
       const { left, top, width, height } = document.getElementById(id).getBoundingClientRect();
       return [id, { left: left - form.left, top: top - form.top, width, height, form }];
     }));
-  }, layout.controls.map((control) => control.id));
+  }, { formId: layout.window.name, ids: layout.controls.map((control) => control.id) });
 }
 
+// The desktop window's rule: twips to whole pixels, as layout.json gives them.
 test('every control stands where the table puts it, in a form centred in the viewport', async ({ page }) => {
   await page.setViewportSize({ width: 1024, height: 700 });
   await page.goto(pageUrl);
@@ -30,7 +29,7 @@ test('every control stands where the table puts it, in a form centred in the vie
   for (const control of layout.controls) {
     const rectangle = shown[control.id];
     for (const side of ['left', 'top', 'width', 'height']) {
-      expect(rectangle[side], `${control.id} ${side}`).toBeCloseTo(control[side] / twipsPerPixel, 1);
+      expect(rectangle[side], `${control.id} ${side}`).toBeCloseTo(control.pixels[side], 2);
     }
   }
 });
@@ -61,20 +60,20 @@ test('captions are drawn bold in the embedded stand-ins of their faces', async (
   await session.send('DOM.enable');
   await session.send('CSS.enable');
   const { root } = await session.send('DOM.getDocument');
-  const stand_ins = { 'MS Sans Serif': 'Liberation Sans', 'Times New Roman': 'Liberation Serif' };
+  const standIns = Object.fromEntries(layout.faces.map((face) => [face.name, face.standIn]));
   for (const control of layout.controls.filter((c) => c.kind === 'label')) {
     const { nodeId } = await session.send('DOM.querySelector',
       { nodeId: root.nodeId, selector: `[id="${control.id}"]` });
     const { fonts } = await session.send('CSS.getPlatformFontsForNode', { nodeId });
     expect(fonts, control.id).toHaveLength(1);
-    expect(fonts[0].familyName, control.id).toBe(stand_ins[control.face]);
+    expect(fonts[0].familyName, control.id).toBe(standIns[control.font.face]);
     expect(fonts[0].isCustomFont, `${control.id} is drawn in the embedded face`).toBe(true);
     const style = await byId(page, control.id).evaluate((node) => {
       const { fontWeight, fontStyle } = getComputedStyle(node);
       return { fontWeight, fontStyle };
     });
-    expect(style.fontWeight, control.id).toBe(control.bold ? '700' : '400');
-    expect(style.fontStyle, control.id).toBe(control.italic ? 'italic' : 'normal');
+    expect(style.fontWeight, control.id).toBe(control.font.bold ? '700' : '400');
+    expect(style.fontStyle, control.id).toBe(control.font.italic ? 'italic' : 'normal');
   }
 });
 
@@ -96,7 +95,7 @@ test('tabbing into the box below the form neither scrolls nor shifts the form', 
   await page.setViewportSize({ width: 640, height: 470 });
   await page.goto(pageUrl);
   const where = () => page.evaluate(() => {
-    const form = document.getElementById('frmDatos');
+    const form = document.querySelector('main');
     const { left, top } = form.getBoundingClientRect();
     const children = Array.from(form.children, (child) => child.getBoundingClientRect().top);
     return { left, top, children, scrollX, scrollY, formScroll: form.scrollTop };
@@ -119,7 +118,7 @@ test.describe('on a phone', () => {
     const fit = await page.evaluate(() => ({
       scrollWidth: document.documentElement.scrollWidth,
       clientWidth: document.documentElement.clientWidth,
-      form: document.getElementById('frmDatos').getBoundingClientRect().toJSON(),
+      form: document.querySelector('main').getBoundingClientRect().toJSON(),
     }));
     expect(fit.scrollWidth).toBeLessThanOrEqual(fit.clientWidth);
     expect(fit.form.left).toBeGreaterThanOrEqual(0);
@@ -129,8 +128,8 @@ test.describe('on a phone', () => {
     const scale = fit.form.width / formWidth;
     const shown = await rectangles(page);
     for (const control of layout.controls) {
-      expect(shown[control.id].left, control.id).toBeCloseTo(control.left / twipsPerPixel * scale, 0);
-      expect(shown[control.id].top, control.id).toBeCloseTo(control.top / twipsPerPixel * scale, 0);
+      expect(shown[control.id].left, control.id).toBeCloseTo(control.pixels.left * scale, 0);
+      expect(shown[control.id].top, control.id).toBeCloseTo(control.pixels.top * scale, 0);
     }
 
     const slope = byId(page, 'D(4)');

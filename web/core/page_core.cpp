@@ -27,7 +27,8 @@ static_assert(calc::kResultCount <= 32, "every result box needs a bit of Written
 std::optional<calc::Box> NamedBox(int array, int index) {
   for (const auto& boxes : {std::span<const calc::Box>(calc::kInputs),
                             std::span<const calc::Box>(calc::kResults)}) {
-    const auto found = std::ranges::find_if(boxes, [&](calc::Box box) {
+    // Emscripten's libc++ has no std::ranges algorithms yet.
+    const auto found = std::find_if(boxes.begin(), boxes.end(), [&](calc::Box box) {
       return static_cast<int>(box.array) == array && box.index == index;
     });
     if (found != boxes.end()) {

@@ -59,6 +59,15 @@ std::string JsonString(std::string_view text) {
   return nlohmann::json(text).dump();
 }
 
+std::string HexColour(std::uint32_t rgb) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex = "#";
+  for (int shift = 20; shift >= 0; shift -= 4) {
+    hex += kDigits[rgb >> shift & 0xf];
+  }
+  return hex;
+}
+
 std::string IdSelector(std::string_view id) {
   std::string selector = "#";
   for (const char c : id) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ std::string EscapeHtml(std::string_view text);
 
 // Text as a JSON string, quotes included. Throws where the text is not UTF-8.
 std::string JsonString(std::string_view text);
+
+// A 24-bit colour as "#rrggbb".
+std::string HexColour(std::uint32_t rgb);
 
 // An id as a CSS selector: "#D\(0\)" for "D(0)".
 std::string IdSelector(std::string_view id);

@@ -1,11 +1,17 @@
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "layout/controls.hpp"
+#include "layout/faces.hpp"
+#include "layout/images.hpp"
 #include "layout/layout.hpp"
+#include "layout/look.hpp"
 #include "layout/spoken.hpp"
 #include "layout/units.hpp"
+#include "web/generator/encoding.hpp"
 #include "web/generator/page_parts.hpp"
 
 namespace web {
@@ -29,6 +35,84 @@ std::string_view KindName(layout::ControlKind kind) {
   return "";
 }
 
+std::string_view AlignmentName(layout::Alignment alignment) {
+  switch (alignment) {
+    case layout::Alignment::Left:
+      return "left";
+    case layout::Alignment::Right:
+      return "right";
+    case layout::Alignment::Centre:
+      return "centre";
+  }
+  return "";
+}
+
+std::string_view BorderName(layout::Border border) {
+  switch (border) {
+    case layout::Border::None:
+      return "none";
+    case layout::Border::Sunken:
+      return "sunken";
+    case layout::Border::Flat:
+      return "flat";
+  }
+  return "";
+}
+
+// A colour of the table: its #rrggbb as drawn, and the system colour's role where it is one.
+Json ColourJson(layout::Colour colour) {
+  Json json = {{"rgb", HexColour(layout::ResolveRgb(colour))}};
+  if (colour.role == layout::SystemColour::ButtonFace) {
+    json["role"] = layout::kButtonFaceColour.name;
+  } else if (colour.role == layout::SystemColour::WindowText) {
+    json["role"] = layout::kWindowTextColour.name;
+  }
+  return json;
+}
+
+Json PixelsJson(const layout::PixelRect& pixels) {
+  return {{"left", pixels.left}, {"top", pixels.top}, {"width", pixels.width},
+          {"height", pixels.height}};
+}
+
+Json FontJson(const layout::FontStyle& font) {
+  return {{"face", font.face},
+          {"points", font.points},
+          {"pixelSize", layout::PointsToPixels(font.points)},
+          {"bold", font.bold},
+          {"italic", font.italic}};
+}
+
+Json FacesJson() {
+  Json faces = Json::array();
+  for (const layout::Face& face : layout::kFaces) {
+    faces.push_back({{"name", face.name},
+                     {"drawingFamilies", layout::DrawingFamilies(face.name)},
+                     {"standIn", face.standIn},
+                     {"generic", layout::GenericFamilyName(face.generic)}});
+  }
+  return faces;
+}
+
+Json StylesJson() {
+  Json styles = Json::array();
+  for (const layout::FaceStyle& style : layout::StylesInUse()) {
+    styles.push_back({{"face", style.face},
+                      {"bold", style.bold},
+                      {"italic", style.italic},
+                      {"standInFile", layout::StandInFile(style)}});
+  }
+  return styles;
+}
+
+Json LookJson() {
+  Json look = Json::object();
+  for (const layout::LookColour& colour : layout::kLookColours) {
+    look[colour.name] = {{"rgb", HexColour(colour.rgb)}, {"opacityPercent", colour.opacityPercent}};
+  }
+  return look;
+}
+
 Json ControlJson(const ControlRecord& record) {
   Json json = {
       {"id", layout::ObjectName(record)},
@@ -37,15 +121,24 @@ Json ControlJson(const ControlRecord& record) {
       {"top", record.top},
       {"width", record.width},
       {"height", record.height},
+      {"pixels", PixelsJson(layout::PixelsOf(record))},
       {"tabIndex", record.tabIndex},
+      {"background", ColourJson(record.background)},
+      {"border", BorderName(record.border)},
   };
-  if (record.kind != layout::ControlKind::Picture) {
+  if (record.kind == layout::ControlKind::Picture) {
+    json["image"] = layout::ImageFileName(record);
+  } else {
     json["text"] = record.text;
-    json["face"] = record.font.face;
-    json["bold"] = record.font.bold;
-    json["italic"] = record.font.italic;
+    json["textColour"] = ColourJson(record.textColour);
+    json["alignment"] = AlignmentName(record.alignment);
+    json["font"] = FontJson(record.font);
   }
-  if (layout::BoxOf(record)) {
+  if (const layout::Panel* panel = layout::PanelHeadedBy(record)) {
+    json["heads"] = panel->description;
+  }
+  if (const std::optional<calc::Box> box = layout::BoxOf(record)) {
+    json["box"] = {{"array", static_cast<int>(box->array)}, {"index", box->index}};
     const ControlRecord* caption = layout::CaptionOf(record);
     json["caption"] = layout::ObjectName(*caption);
     json["spokenName"] = layout::SpokenName(caption->text);
@@ -60,9 +153,14 @@ std::string LayoutJson() {
   const Json window = {
       {"name", layout::kWindow.name},
       {"title", layout::kWindow.title},
+      {"language", layout::kLanguage},
+      {"titleLabel", layout::kTitleLabel},
       {"clientWidth", layout::kWindow.clientWidth},
       {"clientHeight", layout::kWindow.clientHeight},
+      {"pixels", PixelsJson(layout::ClientPixels())},
       {"twipsPerPixel", layout::kTwipsPerPixel},
+      {"background", ColourJson(layout::kWindow.background)},
+      {"font", FontJson(layout::kWindow.font)},
   };
   Json controls = Json::array();
   for (const ControlRecord& record : layout::kControls) {
@@ -72,10 +170,19 @@ std::string LayoutJson() {
   for (const ControlRecord* stop : layout::TabStops()) {
     tabStops.push_back(layout::ObjectName(*stop));
   }
+  Json readingOrder = Json::array();
+  for (const ControlRecord* record : layout::ReadingOrder()) {
+    readingOrder.push_back(layout::ObjectName(*record));
+  }
   const Json json = {
       {"window", window},
       {"controls", controls},
       {"tabStops", tabStops},
+      {"readingOrder", readingOrder},
+      {"faces", FacesJson()},
+      {"fontStyles", StylesJson()},
+      {"look", LookJson()},
+      {"icons", layout::kIconImages},
       {"pictureName", layout::kPictureName},
   };
   return json.dump(2) + "\n";

@@ -39,9 +39,12 @@ std::string PageStyle(std::string_view common, std::span<const EmbeddedFont> fon
 // The form's background colour, as #rrggbb.
 std::string FormBackground();
 
-// The layout table and what follows from it, as JSON, for the page's tests to hold the page
-// against: each control's id, kind, place and size in twips, tab index, text and font, and for a
-// box its caption, spoken name and description; the window; the tab stops in order.
+// The layout library as JSON, for readers in other languages, the page's tests among them: the
+// window; each control with its id, kind, place and size in twips and in pixels, tab index,
+// colours, border, text, alignment and font, and for a box its address in the sheet, caption,
+// spoken name and description; the tab stops and the reading order; the faces with their
+// stand-ins, the styles that the controls show them in, the named colours of the look and the
+// images.
 std::string LayoutJson();
 
 }  // namespace web

@@ -26,14 +26,6 @@ std::uint32_t Resolve(layout::Colour colour) {
   return layout::ResolveRgb(colour);
 }
 
-std::string Hex(std::uint32_t rgb) {
-  char text[8];
-  const auto end = std::to_chars(text + 1, text + sizeof text, rgb | 0x1000000, 16).ptr;
-  text[0] = '#';
-  text[1] = '#';  // the leading 1 that kept the zeros
-  return std::string(text + 1, end);
-}
-
 std::string Number(double value) {
   char text[32];
   const double rounded = std::round(value * 1000) / 1000;
@@ -43,7 +35,7 @@ std::string Number(double value) {
 // A colour of the look as CSS takes it.
 std::string Css(const layout::LookColour& colour) {
   if (colour.opacityPercent >= 100) {
-    return Hex(colour.rgb);
+    return HexColour(colour.rgb);
   }
   return "rgb(" + std::to_string(colour.rgb >> 16 & 0xff) + " " +
          std::to_string(colour.rgb >> 8 & 0xff) + " " + std::to_string(colour.rgb & 0xff) +
@@ -131,9 +123,9 @@ std::string ControlRule(const ControlRecord& record) {
                      ";--top:" + std::to_string(place.top) +
                      ";--width:" + std::to_string(place.width) +
                      ";--height:" + std::to_string(place.height) +
-                     ";background:" + Hex(Resolve(record.background));
+                     ";background:" + HexColour(Resolve(record.background));
   if (record.kind != ControlKind::Picture) {
-    rule += ";color:" + Hex(Resolve(record.textColour)) + ";font:" + Font(record.font) +
+    rule += ";color:" + HexColour(Resolve(record.textColour)) + ";font:" + Font(record.font) +
             ";text-align:" + std::string(TextAlign(record.alignment));
   }
   return rule + "}\n";
@@ -168,7 +160,7 @@ std::string PageStyle(std::string_view common, std::span<const EmbeddedFont> fon
     const std::uint32_t background = Resolve(record.background);
     if (record.kind != ControlKind::Picture && Contrast(text, background) < kMinimumContrast) {
       stronger += IdSelector(layout::ObjectName(record)) +
-                  "{color:" + Hex(Passing(text, background)) + "}\n";
+                  "{color:" + HexColour(Passing(text, background)) + "}\n";
     }
   }
   if (!stronger.empty()) {
@@ -178,7 +170,7 @@ std::string PageStyle(std::string_view common, std::span<const EmbeddedFont> fon
 }
 
 std::string FormBackground() {
-  return Hex(Resolve(layout::kWindow.background));
+  return HexColour(Resolve(layout::kWindow.background));
 }
 
 }  // namespace web
