@@ -25,10 +25,11 @@ inline constexpr LookColour kSunkenOuterTop{"sunken-outer-top", 0x9F9F9F};
 inline constexpr LookColour kSunkenInnerTop{"sunken-inner-top", 0x767676};
 inline constexpr LookColour kSunkenInnerBottom{"sunken-inner-bottom", 0xCACACA};
 inline constexpr LookColour kSunkenOuterBottom{"sunken-outer-bottom", 0xFFFFFF};
-// A text box's rounded edge, the shade inside its top, and both with the focus.
+// A text box's rounded edge, the shade inside its top, and its edge with the focus.
 inline constexpr LookColour kBoxEdge{"box-edge", 0xABABAB};
 inline constexpr LookColour kBoxShade{"box-shade", 0x000000, 7};
 inline constexpr LookColour kBoxFocusEdge{"box-focus-edge", 0x26709E};
+// The ring inside a focused box's edge on the page; Fusion's is fainter (16 %, under the shade).
 inline constexpr LookColour kBoxFocusShade{"box-focus-shade", 0x26709E, 35};
 // A flat edge: one black line.
 inline constexpr LookColour kFlatEdge{"flat-edge", 0x000000};
