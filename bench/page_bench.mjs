@@ -9,7 +9,9 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import { launchChromium } from '../tools/chromium.mjs';
 
 const root = fileURLToPath(new URL('..', import.meta.url));
-const calculator = { file: `${root}build/web/calculo-manual.html`, box: 'D(1)' };
+// The web build names its page in build/web/page-file.
+const pageFile = readFileSync(`${root}build/web/page-file`, 'utf8').trim();
+const calculator = { file: `${root}build/web/${pageFile}`, box: 'D(1)' };
 const bare = { file: `${root}bench/web/bare.html`, box: 'box' };
 const runs = Number(process.argv[2] ?? 10);
 const keys = 400;

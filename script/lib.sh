@@ -41,6 +41,12 @@ wait_for() {  # wait_for SECONDS COMMAND...: polls until COMMAND succeeds, or di
   done
 }
 
+build_page_for_browser() {  # builds the page (script/web) and what drives a browser; prints its path
+  script/web >/dev/null
+  install_playwright >&2
+  echo "build/web/$(cat build/web/page-file)"
+}
+
 install_playwright() {  # installs the npm packages of package-lock.json, Playwright among them
   # Playwright drives Debian's chromium (tools/chromium.mjs): it must never fetch a browser.
   export PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1

@@ -43,7 +43,7 @@ plain('its policy forbids every connection and any script but its own', async ({
     document.addEventListener('securitypolicyviolation', (event) => {
       violations.push(event.effectiveDirective);
     });
-    const fetched = await fetch('https://calculo-manual.invalid/').then(() => 'fetched', () => 'refused');
+    const fetched = await fetch('https://elsewhere.invalid/').then(() => 'fetched', () => 'refused');
     const script = document.createElement('script');
     script.textContent = 'window.injected = true;';
     document.body.append(script);

@@ -8,7 +8,8 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const build = resolve(root, 'build/web');
-export const pageFile = resolve(build, 'calculo-manual.html');
+// The web build names its page in page-file.
+export const pageFile = resolve(build, readFileSync(resolve(build, 'page-file'), 'utf8').trim());
 export const pageUrl = pathToFileURL(pageFile).href;
 export const siteFolder = resolve(build, 'site');
 export const layout = JSON.parse(readFileSync(resolve(build, 'layout.json'), 'utf8'));
