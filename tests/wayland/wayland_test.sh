@@ -28,8 +28,12 @@ source "$(dirname "$0")/../support/checks.sh"
 
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
 export XDG_RUNTIME_DIR=$work LC_ALL=C.UTF-8
+# Weston binds XWayland's socket there and crashes where the folder is missing, as on a machine
+# where no X server has run yet; an X server would make it so, open to all and sticky.
+mkdir -p -m 1777 /tmp/.X11-unix
 socket=wayland-calculo
-timeout 100 weston --backend=headless-backend.so --socket="$socket" --xwayland --idle-time=0 \
+# As long as CTest lets the test run (its TIMEOUT): should CTest kill the test, no cleanup runs.
+timeout 180 weston --backend=headless-backend.so --socket="$socket" --xwayland --idle-time=0 \
   --log="$work/weston.log" >/dev/null 2>&1 &
 pids+=($!)
 wait_for 20 test -S "$work/$socket"
