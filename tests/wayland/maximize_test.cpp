@@ -32,6 +32,16 @@ class MaximizeSpy : public QObject {
   QWidget* window_;
 };
 
+// Qt 6.4 draws its title bar only where its EGL client-buffer integration has started; weston and
+// GNOME draw none of their own.
+TEST(NativeWayland, TheWindowHasQtsTitleBar) {
+  ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"));
+  FrmDatos window;
+  window.ShowCentred();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_GT(window.windowHandle()->frameMargins().top(), 0);
+}
+
 TEST(NativeWayland, AMaximizeFromTheTitleBarIsReverted) {
   ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"));
   FrmDatos window;

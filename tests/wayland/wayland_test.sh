@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program on a Wayland session, under a headless weston: with XWayland it takes X11 and asks
 # for a centred window without maximize; without it, or where the user names the platform, it
-# runs natively; there a maximize is reverted (maximize_test).
+# runs natively; there the window has Qt's title bar and a maximize is reverted (maximize_test).
 #   wayland_test.sh PATH/TO/calculo-manual PATH/TO/ui_wayland_maximize_test
 set -euo pipefail
 program=$1
@@ -84,7 +84,7 @@ if ! WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland timeout 60 "$maximize_tes
   echo "FAILED: maximize_test"
   failures=$((failures + 1))
 else
-  echo "ok: on native Wayland a maximize is reverted"
+  echo "ok: on native Wayland the window has Qt's title bar, and a maximize is reverted"
 fi
 
 finish_checks
