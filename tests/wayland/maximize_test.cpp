@@ -1,6 +1,9 @@
-// On native Wayland, Qt draws the title bar itself and its maximize button maximizes whatever
-// the window asks; the window reverts it. Runs under a compositor (wayland_test.sh).
+// On native Wayland, Qt draws the title bar itself, and its maximize button maximizes whatever
+// the window asks; the window reverts it. Runs under a compositor (wayland_test.sh), under
+// LeakSanitizer in the asan build.
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <link.h>
 
 #include <QApplication>
 #include <QEvent>
@@ -29,6 +32,16 @@ class MaximizeSpy : public QObject {
   QWidget* window_;
 };
 
+// Qt 6.4 draws its title bar only where its EGL client-buffer integration has started; weston and
+// GNOME draw none of their own.
+TEST(NativeWayland, TheWindowHasQtsTitleBar) {
+  ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"));
+  FrmDatos window;
+  window.ShowCentred();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_GT(window.windowHandle()->frameMargins().top(), 0);
+}
+
 TEST(NativeWayland, AMaximizeFromTheTitleBarIsReverted) {
   ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"));
   FrmDatos window;
@@ -49,6 +62,21 @@ TEST(NativeWayland, AMaximizeFromTheTitleBarIsReverted) {
   EXPECT_EQ(window.size(), opened);
 }
 
+// EGL, which Qt's title bar starts, unloads its driver (Mesa's) when Qt ends, before LeakSanitizer
+// looks: what the driver's globals still held would be reported as leaked from an unknown module
+// (on AMD Zen, Mesa's table of the processor's L3 caches). Every library loaded now stays loaded
+// to the end, so that LeakSanitizer searches their globals as it does the program's own.
+void KeepLibrariesLoaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        if (info->dlpi_name[0] != '\0') {
+          dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        }
+        return 0;
+      },
+      nullptr);
+}
+
 }  // namespace
 }  // namespace ui::testing
 
@@ -56,5 +84,7 @@ int main(int argc, char* argv[]) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
   ui::PrepareApplication();
-  return RUN_ALL_TESTS();
+  const int status = RUN_ALL_TESTS();
+  ui::testing::KeepLibrariesLoaded();
+  return status;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program on a Wayland session, under a headless weston: with XWayland it takes X11 and asks
 # for a centred window without maximize; without it, or where the user names the platform, it
-# runs natively; there a maximize is reverted (maximize_test).
+# runs natively; there the window has Qt's title bar and a maximize is reverted (maximize_test).
 #   wayland_test.sh PATH/TO/calculo-manual PATH/TO/ui_wayland_maximize_test
 set -euo pipefail
 program=$1
@@ -28,8 +28,12 @@ source "$(dirname "$0")/../support/checks.sh"
 
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM XDG_SESSION_TYPE
 export XDG_RUNTIME_DIR=$work LC_ALL=C.UTF-8
+# Weston binds XWayland's socket there and crashes where the folder is missing, as on a machine
+# where no X server has run yet; an X server would make it so, open to all and sticky.
+mkdir -p -m 1777 /tmp/.X11-unix
 socket=wayland-calculo
-timeout 100 weston --backend=headless-backend.so --socket="$socket" --xwayland --idle-time=0 \
+# As long as CTest lets the test run (its TIMEOUT): should CTest kill the test, no cleanup runs.
+timeout 180 weston --backend=headless-backend.so --socket="$socket" --xwayland --idle-time=0 \
   --log="$work/weston.log" >/dev/null 2>&1 &
 pids+=($!)
 wait_for 20 test -S "$work/$socket"
@@ -80,7 +84,7 @@ if ! WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland timeout 60 "$maximize_tes
   echo "FAILED: maximize_test"
   failures=$((failures + 1))
 else
-  echo "ok: on native Wayland a maximize is reverted"
+  echo "ok: on native Wayland the window has Qt's title bar, and a maximize is reverted"
 fi
 
 finish_checks
