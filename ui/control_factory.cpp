@@ -123,8 +123,8 @@ QColor ResolveColour(layout::Colour colour, const QPalette& palette) {
 QWidget* CreateControl(const layout::ControlRecord& record, QWidget* parent) {
   QWidget* widget = CreateWidget(record, parent);
   widget->setObjectName(ToQString(layout::ObjectName(record)));
-  widget->setGeometry(layout::TwipsToPixels(record.left), layout::TwipsToPixels(record.top),
-                      layout::TwipsToPixels(record.width), layout::TwipsToPixels(record.height));
+  const layout::PixelRect place = layout::PixelsOf(record);
+  widget->setGeometry(place.left, place.top, place.width, place.height);
   ApplyColours(record, widget);
   return widget;
 }

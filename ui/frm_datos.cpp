@@ -33,8 +33,8 @@ FrmDatos::FrmDatos(std::string decimalSeparator, QWidget* parent)
   background.setColor(QPalette::Window, ResolveColour(layout::kWindow.background, background));
   setPalette(background);
   setAutoFillBackground(true);
-  resize(layout::TwipsToPixels(layout::kWindow.clientWidth),
-         layout::TwipsToPixels(layout::kWindow.clientHeight));
+  const layout::PixelRect client = layout::ClientPixels();
+  resize(client.width, client.height);
 
   BuildControls();
   // Only now: every control has a font of its own, and no text is ever laid out in this one.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -110,6 +111,53 @@ TEST(CaptionOf, IsTheLabelInTheRowAbove) {
   for (std::string_view control : {"lblTit", "Label1", "Label4", "Label2(7)", "Picture1"}) {
     EXPECT_EQ(CaptionOf(Control(control)), nullptr) << control;
   }
+}
+
+TEST(BoxLabelledBy, IsTheBoxWhoseCaptionItIs) {
+  int captions = 0;
+  for (const ControlRecord& record : kControls) {
+    if (const ControlRecord* box = BoxLabelledBy(record)) {
+      ++captions;
+      EXPECT_EQ(CaptionOf(*box), &record) << ObjectName(record);
+    } else if (record.kind == ControlKind::Label) {
+      const bool isCaption = std::ranges::any_of(
+          kControls, [&](const ControlRecord& other) { return CaptionOf(other) == &record; });
+      EXPECT_FALSE(isCaption) << ObjectName(record);
+    }
+  }
+  EXPECT_GT(captions, 0);
+  EXPECT_EQ(BoxLabelledBy(Control("D(0)")), nullptr) << "a box labels nothing";
+  EXPECT_EQ(BoxLabelledBy(Control("Label3")), nullptr) << "a header labels nothing";
+}
+
+TEST(ReadingOrder, IsTheTitleThenEachStopAfterItsHeaderAndCaption) {
+  std::vector<std::string> order;
+  for (const ControlRecord* record : ReadingOrder()) {
+    order.push_back(ObjectName(*record));
+  }
+  const std::vector<std::string> opening = {"lblTit",    "Label3", "Label1", "D(0)",
+                                            "Label2(0)", "D(1)",   "Label6", "Label2(3)",
+                                            "D(3)",      "Label2(2)", "D(4)", "Label4"};
+  ASSERT_GE(order.size(), opening.size());
+  EXPECT_EQ(std::vector(order.begin(), order.begin() + 12), opening);
+  // Every control once; the labels that are neither header nor caption come last.
+  EXPECT_EQ(order.size(), kControls.size());
+  EXPECT_EQ(std::set(order.begin(), order.end()).size(), kControls.size());
+  EXPECT_EQ(order.back(), "Label7");
+  const auto at = [&order](std::string_view name) { return std::ranges::find(order, name); };
+  EXPECT_LT(at("Label2(5)"), at("R(6)")) << "R(6)'s caption before it, though both lie below";
+  EXPECT_LT(at("R(12)"), at("Picture1"));
+}
+
+TEST(OpeningSheet, HoldsTheInitialInputsAndTheirResults) {
+  const calc::PlainSheet opening = OpeningSheet(",");
+  EXPECT_EQ(opening[calc::kDiameter], "0.20");
+  EXPECT_EQ(opening[calc::kAngle], "120");
+  EXPECT_EQ(opening[calc::kRoughness], "0.009");
+  EXPECT_EQ(opening[calc::kSlope], "1.00");
+  // The results of the inputs, not the table's initial texts, which are for another angle.
+  EXPECT_EQ(opening[calc::kAngleInRadians], "2,0944");
+  EXPECT_EQ(opening[calc::kSectionFactor], "");
 }
 
 TEST(ImageFileName, IsAFileOfTheImagesFolder) {

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <vector>
 
+#include "layout/units.hpp"
 #include "tests/ui/window_fixture.hpp"
 
 namespace ui::testing {
@@ -48,6 +49,16 @@ TEST_F(WindowTest, TwoControlsLieBelowTheOpeningClientArea) {
   window_->resize(599, 7335 / 15);
   for (const char* name : {"Label2(5)", "R(6)"}) {
     EXPECT_TRUE(window_->rect().contains(window_->Control(name)->geometry())) << name;
+  }
+}
+
+// The rule that the page follows too: each edge to the nearest whole pixel.
+TEST_F(WindowTest, EveryControlStandsOnTheLayoutsWholePixels) {
+  for (const layout::ControlRecord& record : layout::kControls) {
+    const layout::PixelRect pixels = layout::PixelsOf(record);
+    EXPECT_EQ(window_->Control(record)->geometry(),
+              QRect(pixels.left, pixels.top, pixels.width, pixels.height))
+        << layout::ObjectName(record);
   }
 }
 
