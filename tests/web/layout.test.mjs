@@ -61,6 +61,8 @@ test('captions are drawn bold in the embedded stand-ins of their faces', async (
   await session.send('CSS.enable');
   const { root } = await session.send('DOM.getDocument');
   const standIns = Object.fromEntries(layout.faces.map((face) => [face.name, face.standIn]));
+  const fileOf = (font) => layout.fontStyles.find((style) => style.face === font.face &&
+    style.bold === font.bold && style.italic === font.italic).standInFile;
   for (const control of layout.controls.filter((c) => c.kind === 'label')) {
     const { nodeId } = await session.send('DOM.querySelector',
       { nodeId: root.nodeId, selector: `[id="${control.id}"]` });
@@ -68,6 +70,8 @@ test('captions are drawn bold in the embedded stand-ins of their faces', async (
     expect(fonts, control.id).toHaveLength(1);
     expect(fonts[0].familyName, control.id).toBe(standIns[control.font.face]);
     expect(fonts[0].isCustomFont, `${control.id} is drawn in the embedded face`).toBe(true);
+    // The glyphs come from the stand-in's file for the caption's style, not from another style's.
+    expect(`${fonts[0].postScriptName}.ttf`, control.id).toBe(fileOf(control.font));
     const style = await byId(page, control.id).evaluate((node) => {
       const { fontWeight, fontStyle } = getComputedStyle(node);
       return { fontWeight, fontStyle };
