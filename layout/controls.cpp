@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "calc/recalculate.hpp"
-#include "layout/spoken.hpp"
 
 namespace layout {
 namespace {
@@ -73,34 +72,14 @@ const ControlRecord* CaptionOf(const ControlRecord& box) {
 }
 
 const ControlRecord* BoxLabelledBy(const ControlRecord& caption) {
-  const auto found = std::ranges::find_if(kControls, [&](const ControlRecord& record) {
-    return SameControl(record, caption);
-  });
+  const auto found = std::ranges::find_if(
+      kControls, [&](const ControlRecord& record) { return SameControl(record, caption); });
   if (found == kControls.end() || found->kind != ControlKind::Label ||
       std::next(found) == kControls.end()) {
     return nullptr;
   }
   const ControlRecord& below = *std::next(found);
   return BoxOf(below) ? &below : nullptr;
-}
-
-std::vector<const ControlRecord*> ReadingOrder() {
-  std::vector<const ControlRecord*> order;
-  const auto place = [&order](const ControlRecord* record) {
-    if (record != nullptr && std::ranges::find(order, record) == order.end()) {
-      order.push_back(record);
-    }
-  };
-  place(FindControl(kTitleLabel));
-  for (const ControlRecord* stop : TabStops()) {
-    place(FindControl(PanelOf(*stop).header));
-    place(CaptionOf(*stop));
-    place(stop);
-  }
-  for (const ControlRecord& record : kControls) {
-    place(&record);
-  }
-  return order;
 }
 
 void PlaceInitialTexts(calc::BoxSheet& sheet) {

@@ -35,9 +35,9 @@ inline constexpr LookColour kBoxFocusShade{"box-focus-shade", 0x26709E, 35};
 inline constexpr LookColour kFlatEdge{"flat-edge", 0x000000};
 
 inline constexpr std::array<LookColour, 11> kLookColours = {
-    kButtonFaceColour, kWindowTextColour, kSunkenOuterTop,  kSunkenInnerTop,
+    kButtonFaceColour,  kWindowTextColour,  kSunkenOuterTop, kSunkenInnerTop,
     kSunkenInnerBottom, kSunkenOuterBottom, kBoxEdge,        kBoxShade,
-    kBoxFocusEdge,     kBoxFocusShade,     kFlatEdge,
+    kBoxFocusEdge,      kBoxFocusShade,     kFlatEdge,
 };
 
 // A colour of the table as #RRGGBB, its system colours those of the look.

@@ -2,10 +2,10 @@
 
 #include <QLabel>
 
-#include "ui/frm_datos.hpp"
 #include "layout/controls.hpp"
 #include "layout/layout.hpp"
 #include "layout/spoken.hpp"
+#include "ui/frm_datos.hpp"
 #include "ui/utf8_text.hpp"
 
 namespace ui {

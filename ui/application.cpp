@@ -6,10 +6,10 @@
 #include <QStyleFactory>
 #include <algorithm>
 
+#include "layout/layout.hpp"
 #include "ui/accessible_text_box.hpp"
 #include "ui/app_identity.hpp"
 #include "ui/control_factory.hpp"
-#include "layout/layout.hpp"
 #include "ui/images.hpp"
 #include "ui/utf8_text.hpp"
 

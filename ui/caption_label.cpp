@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QtMath>
 
+#include "layout/look.hpp"
+
 namespace ui {
 namespace {
 
@@ -59,11 +61,11 @@ void CaptionLabel::DrawFlatBorder() {
   const QRect edges(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()));
   const int line = qMax(1, qFloor(toDevice.m11()));
   painter.setWorldTransform(toDevice.inverted(), true);
-  const QColor black(Qt::black);
-  painter.fillRect(QRect(edges.left(), edges.top(), edges.width(), line), black);
-  painter.fillRect(QRect(edges.left(), edges.bottom() - line + 1, edges.width(), line), black);
-  painter.fillRect(QRect(edges.left(), edges.top(), line, edges.height()), black);
-  painter.fillRect(QRect(edges.right() - line + 1, edges.top(), line, edges.height()), black);
+  const QColor edge = QColor::fromRgb(static_cast<QRgb>(layout::kFlatEdge.rgb));
+  painter.fillRect(QRect(edges.left(), edges.top(), edges.width(), line), edge);
+  painter.fillRect(QRect(edges.left(), edges.bottom() - line + 1, edges.width(), line), edge);
+  painter.fillRect(QRect(edges.left(), edges.top(), line, edges.height()), edge);
+  painter.fillRect(QRect(edges.right() - line + 1, edges.top(), line, edges.height()), edge);
 }
 
 }  // namespace ui

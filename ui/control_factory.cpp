@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/caption_label.hpp"
-#include "ui/images.hpp"
 #include "layout/controls.hpp"
 #include "layout/faces.hpp"
 #include "layout/spoken.hpp"
 #include "layout/units.hpp"
+#include "ui/caption_label.hpp"
+#include "ui/images.hpp"
 #include "ui/utf8_text.hpp"
 
 namespace ui {

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "calc/recalculate.hpp"
-#include "ui/accessible_names.hpp"
-#include "ui/control_factory.hpp"
 #include "layout/controls.hpp"
 #include "layout/layout.hpp"
 #include "layout/units.hpp"
+#include "ui/accessible_names.hpp"
+#include "ui/control_factory.hpp"
 #include "ui/utf8_text.hpp"
 
 namespace ui {

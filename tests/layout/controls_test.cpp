@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/spoken_boxes.hpp"
 #include "layout/layout.hpp"
+#include "layout/reading.hpp"
+#include "tests/support/spoken_boxes.hpp"
 
 namespace layout {
 namespace {
@@ -135,9 +136,9 @@ TEST(ReadingOrder, IsTheTitleThenEachStopAfterItsHeaderAndCaption) {
   for (const ControlRecord* record : ReadingOrder()) {
     order.push_back(ObjectName(*record));
   }
-  const std::vector<std::string> opening = {"lblTit",    "Label3", "Label1", "D(0)",
-                                            "Label2(0)", "D(1)",   "Label6", "Label2(3)",
-                                            "D(3)",      "Label2(2)", "D(4)", "Label4"};
+  const std::vector<std::string> opening = {"lblTit",    "Label3",    "Label1", "D(0)",
+                                            "Label2(0)", "D(1)",      "Label6", "Label2(3)",
+                                            "D(3)",      "Label2(2)", "D(4)",   "Label4"};
   ASSERT_GE(order.size(), opening.size());
   EXPECT_EQ(std::vector(order.begin(), order.begin() + 12), opening);
   // Every control once; the labels that are neither header nor caption come last.

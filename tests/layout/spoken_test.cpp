@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/spoken_boxes.hpp"
 #include "layout/controls.hpp"
+#include "tests/support/spoken_boxes.hpp"
 
 namespace layout {
 namespace {

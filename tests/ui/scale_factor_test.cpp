@@ -10,10 +10,10 @@
 #include <QPainter>
 #include <functional>
 
-#include "tests/ui/window_fixture.hpp"
-#include "ui/application.hpp"
 #include "layout/controls.hpp"
 #include "layout/layout.hpp"
+#include "tests/ui/window_fixture.hpp"
+#include "ui/application.hpp"
 
 namespace ui::testing {
 namespace {

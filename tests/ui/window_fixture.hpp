@@ -10,9 +10,9 @@
 #include <string>
 
 #include "calc/recalculate.hpp"
+#include "layout/controls.hpp"
 #include "tests/support/table_sheet.hpp"
 #include "ui/frm_datos.hpp"
-#include "layout/controls.hpp"
 #include "ui/utf8_text.hpp"
 
 inline void PrintTo(const QString& text, std::ostream* out) {

@@ -25,8 +25,8 @@ static_assert(calc::kResultCount <= 32, "every result box needs a bit of Written
 
 // The box of the sheet that the caller names by array and index, or nothing: there is no D(2).
 std::optional<calc::Box> NamedBox(int array, int index) {
-  for (const auto& boxes : {std::span<const calc::Box>(calc::kInputs),
-                            std::span<const calc::Box>(calc::kResults)}) {
+  for (const auto& boxes :
+       {std::span<const calc::Box>(calc::kInputs), std::span<const calc::Box>(calc::kResults)}) {
     // Emscripten's libc++ has no std::ranges algorithms yet.
     const auto found = std::find_if(boxes.begin(), boxes.end(), [&](calc::Box box) {
       return static_cast<int>(box.array) == array && box.index == index;

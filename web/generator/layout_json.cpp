@@ -9,6 +9,7 @@
 #include "layout/images.hpp"
 #include "layout/layout.hpp"
 #include "layout/look.hpp"
+#include "layout/reading.hpp"
 #include "layout/spoken.hpp"
 #include "layout/units.hpp"
 #include "web/generator/encoding.hpp"
@@ -71,7 +72,9 @@ Json ColourJson(layout::Colour colour) {
 }
 
 Json PixelsJson(const layout::PixelRect& pixels) {
-  return {{"left", pixels.left}, {"top", pixels.top}, {"width", pixels.width},
+  return {{"left", pixels.left},
+          {"top", pixels.top},
+          {"width", pixels.width},
           {"height", pixels.height}};
 }
 

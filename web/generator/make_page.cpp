@@ -207,7 +207,8 @@ void WriteSite(const Options& options, const fs::path& folder) {
       "{\n  \"name\": " + web::JsonString(layout::kWindow.title) +
       ",\n  \"short_name\": " + web::JsonString(layout::kWindow.title) +
       ",\n  \"description\": " + web::JsonString(Option(options, "summary")) +
-      ",\n  \"lang\": " + web::JsonString(layout::kLanguage) + ",\n  \"start_url\": \"./\",\n  \"scope\": \"./\",\n"
+      ",\n  \"lang\": " + web::JsonString(layout::kLanguage) +
+      ",\n  \"start_url\": \"./\",\n  \"scope\": \"./\",\n"
       "  \"display\": \"standalone\",\n  \"background_color\": \"" +
       background + "\",\n  \"theme_color\": \"" + background + "\",\n  \"icons\": [\n" + icons +
       "\n  ]\n}\n";

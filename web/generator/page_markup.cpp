@@ -4,6 +4,7 @@
 
 #include "layout/controls.hpp"
 #include "layout/layout.hpp"
+#include "layout/reading.hpp"
 #include "layout/spoken.hpp"
 #include "web/generator/encoding.hpp"
 #include "web/generator/page_parts.hpp"

@@ -38,8 +38,8 @@ std::string Css(const layout::LookColour& colour) {
     return HexColour(colour.rgb);
   }
   return "rgb(" + std::to_string(colour.rgb >> 16 & 0xff) + " " +
-         std::to_string(colour.rgb >> 8 & 0xff) + " " + std::to_string(colour.rgb & 0xff) +
-         " / " + std::to_string(colour.opacityPercent) + "%)";
+         std::to_string(colour.rgb >> 8 & 0xff) + " " + std::to_string(colour.rgb & 0xff) + " / " +
+         std::to_string(colour.opacityPercent) + "%)";
 }
 
 std::string Length(double pixels) {
@@ -84,8 +84,8 @@ std::string FontFamilies(std::string_view face) {
   }
   const layout::Face* known = layout::FindFace(face);
   return families + "," +
-         std::string(layout::GenericFamilyName(known ? known->generic
-                                                     : layout::GenericFamily::SansSerif));
+         std::string(
+             layout::GenericFamilyName(known ? known->generic : layout::GenericFamily::SansSerif));
 }
 
 std::string Font(const layout::FontStyle& font) {
@@ -118,12 +118,11 @@ std::string_view TextAlign(layout::Alignment alignment) {
 // them at the form's scale, on whole device pixels.
 std::string ControlRule(const ControlRecord& record) {
   const layout::PixelRect place = layout::PixelsOf(record);
-  std::string rule = IdSelector(layout::ObjectName(record)) +
-                     "{--left:" + std::to_string(place.left) +
-                     ";--top:" + std::to_string(place.top) +
-                     ";--width:" + std::to_string(place.width) +
-                     ";--height:" + std::to_string(place.height) +
-                     ";background:" + HexColour(Resolve(record.background));
+  std::string rule =
+      IdSelector(layout::ObjectName(record)) + "{--left:" + std::to_string(place.left) +
+      ";--top:" + std::to_string(place.top) + ";--width:" + std::to_string(place.width) +
+      ";--height:" + std::to_string(place.height) +
+      ";background:" + HexColour(Resolve(record.background));
   if (record.kind != ControlKind::Picture) {
     rule += ";color:" + HexColour(Resolve(record.textColour)) + ";font:" + Font(record.font) +
             ";text-align:" + std::string(TextAlign(record.alignment));
