@@ -107,7 +107,7 @@ CALCULO_APT_LOCK_WAIT=0 run_bootstrap
 check "a lock held for good: status" 1 "$status"
 check "a lock held for good: apt-get never ran" "" "$(calls)"
 check "a lock held for good: the last line names the holder" \
-  "bootstrap: stopped: package index: updating: waited 0 s for process $holder (flock), which holds $work/lock" \
+  "bootstrap: stopped: package index: updating: waited 0 s for flock (process $holder), which holds $work/lock" \
   "$(tail -n1 <<<"$output")"
 
 # Started while the lock is held; released once bootstrap says it waits. Bootstrap must not
@@ -118,7 +118,7 @@ bootstrap=$!
 wait_for 60 grep -q 'waiting for' "$work/out"
 check "a lock held for a while: apt-get waits" "" "$(calls)"
 check "a lock held for a while: says for whom" \
-  "bootstrap: package index: waiting for process $holder (flock), which holds $work/lock, 0 s" \
+  "bootstrap: package index: waiting for flock (process $holder) to finish, 0 s" \
   "$(grep 'waiting for' "$work/out" | head -n1 | sed 's/, [0-9]* s$/, 0 s/')"
 release_lock
 status=0
