@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # script/bootstrap in a copy of the tree, with a stand-in apt-get that installs nothing and an
-# apt lock that is a lock file of the test's own: one line a step; a wait, with a message, for
-# a run that holds the lock, and a stop with the holder's name once the wait is over; a failed
-# step's last line, naming the step and the log; progress in place on a terminal; and, run as
-# root in a user's tree (as under sudo), build/ and its log left to the tree's owner.
+# apt lock that is a lock file of the test's own: a line in a log as a step begins and ends; a
+# wait, with a message, for a run that holds the lock, and a stop with the holder's name once
+# the wait is over; a failed step's last line, naming the step and the log; progress in place on
+# a terminal; and, run as root in a user's tree (as under sudo), build/ and its log left to the
+# tree's owner.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../script/lib.sh"
@@ -88,8 +89,8 @@ new_tree
 run_bootstrap
 check "installs: status" 0 "$status"
 check "installs: apt-get's calls" "update install " "$(calls)"
-check "installs: one line a step" \
-  "bootstrap: package index: updating ... done in 0 s|bootstrap: run set: installing 2 packages (12.3 MB) ... done in 0 s" \
+check "installs: a line as each step begins and as it ends" \
+  "bootstrap: package index: updating ...|bootstrap: package index: done in 0 s|bootstrap: run set: installing 2 packages (12.3 MB) ...|bootstrap: run set: done in 0 s" \
   "$(sed 's/done in [0-9]* s/done in 0 s/' <<<"$output" | paste -sd'|')"
 check "installs: the log holds apt-get's output" 3 "$(grep -c '^Setting up ' "$(log_of_tree)")"
 
