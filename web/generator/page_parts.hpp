@@ -31,8 +31,10 @@ struct EmbeddedFont {
 std::string ControlsMarkup(const EmbeddedImage& picture, const calc::BoxSheet& boxes);
 
 // The page's style sheet: the form's size and colours, the embedded fonts, the rules common to
-// all controls (`common`), and each control's place, size, colours and font. Under a request
-// for more contrast, text colours too faint on their background are darkened until they pass.
+// all controls (`common`, in which "(--form-does-not-fit)" stands for the viewports in which the
+// form does not fit at its own size), and each control's place, size, colours and font. Under a
+// request for more contrast, text colours too faint on their background are darkened until they
+// pass.
 std::string PageStyle(std::string_view common, std::span<const EmbeddedFont> fonts,
                       const EmbeddedImage& picture);
 

@@ -55,6 +55,17 @@ function connect(sheet) {
   recalculate();
 }
 
+// A phone's keyboard, as it opens, shrinks the viewport (the page's viewport asks for that), and
+// the box being typed into comes back into view above it, with its caption where there is room.
+function keepFocusedBoxInView() {
+  window.addEventListener('resize', () => {
+    const focused = document.activeElement;
+    if (focused instanceof HTMLInputElement) {
+      focused.scrollIntoView({ block: 'nearest' });
+    }
+  });
+}
+
 function registerServiceWorker() {
   const worker = document.documentElement.dataset.serviceWorker;
   if (worker && 'serviceWorker' in navigator) {
@@ -77,4 +88,5 @@ function decodeBase64(text) {
 
 // The core compiles synchronously, so the results are in place before the page is first drawn.
 connect(new CoreSheet(decodeBase64(coreWasm)));
+keepFocusedBoxInView();
 registerServiceWorker();
