@@ -38,6 +38,12 @@ std::string ControlsMarkup(const EmbeddedImage& picture, const calc::BoxSheet& b
 std::string PageStyle(std::string_view common, std::span<const EmbeddedFont> fonts,
                       const EmbeddedImage& picture);
 
+// The decimal separator of each language, from ICU's locale data, as a JavaScript object: each
+// separator with its language tags, separated by blanks. A tag longer than its language's (with
+// a region or a script) stands only where its separator differs from the one found first by
+// dropping its subtags from the end.
+std::string DecimalSeparatorTable();
+
 // The form's background colour, as #rrggbb.
 std::string FormBackground();
 
