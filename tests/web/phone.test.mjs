@@ -139,9 +139,12 @@ test.describe('on a phone', () => {
     }
   });
 
-  // A keyboard that opens takes the lower part of the viewport: the page is left with the rest.
+  // A keyboard that opens takes the lower part of the viewport: the page is left with the rest,
+  // which Chromium gives it only when the viewport asks.
   test('above an open keyboard the focused box stays in view, and the results scroll into view with it focused', async ({ page }) => {
     await page.goto(pageUrl);
+    expect(await page.locator('meta[name="viewport"]').getAttribute('content'))
+      .toContain('interactive-widget=resizes-content');
     const inView = (id) => page.evaluate((target) => {
       const { top, bottom } = document.getElementById(target).getBoundingClientRect();
       return top >= 0 && bottom <= innerHeight;

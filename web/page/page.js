@@ -70,9 +70,16 @@ function connect(sheet) {
   recalculate();
 }
 
-// A phone's keyboard, as it opens, shrinks the viewport (the page's viewport asks for that), and
-// the box being typed into comes back into view above it, with its caption where there is room.
+// A phone's keyboard, as it opens, shrinks the viewport, and the box being typed into comes back
+// into view above it, with its caption where there is room. Chromium, left to itself, shrinks
+// only the visual viewport, under which the focused box, stuck to the top of the layout
+// viewport, would go out of view; it is asked to shrink the layout viewport. WebKit reports the
+// request as an error: it is made only where the virtual keyboard API says Chromium.
 function keepFocusedBoxInView() {
+  const viewport = document.querySelector('meta[name="viewport"]');
+  if (viewport && 'virtualKeyboard' in navigator) {
+    viewport.content += ', interactive-widget=resizes-content';
+  }
   window.addEventListener('resize', () => {
     const focused = document.activeElement;
     if (focused instanceof HTMLInputElement) {
