@@ -1,6 +1,8 @@
 // Measures the browser page beside a bare page that holds one input box (bench/web/bare.html),
 // in one run of Debian's chromium, and prints one line per figure: the single file's weight,
-// the first results on screen against the bare page's first paint, and one keystroke.
+// then for a desktop's viewport, where the page draws the form, and a phone's, where it draws
+// the column: the first results on screen against the bare page's first paint, and one
+// keystroke.
 //   node bench/page_bench.mjs [RUNS]   (loads of each page, alternating; default 10)
 // script/bench builds the page with script/web and runs this after the desktop's figures.
 import { readFileSync, statSync } from 'node:fs';
@@ -17,6 +19,10 @@ const runs = Number(process.argv[2] ?? 10);
 const keys = 400;
 const rounds = 4;  // keys are typed into the two pages in turn, keys / rounds at a time
 const locale = 'en-US';  // the page writes results with the browser's decimal separator
+const devices = [
+  { name: 'desktop', viewport: { width: 1280, height: 720 } },
+  { name: 'phone', viewport: { width: 360, height: 740 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+];
 
 if (!Number.isInteger(runs) || runs < 1) {
   console.error(`page_bench: RUNS must be a whole number above 0, not '${process.argv[2]}'`);
@@ -40,8 +46,9 @@ function radiansShown(degreesText, radiansText) {
 }
 
 // Opens a page in a context of its own; a script error on the page stops the measurement.
-async function open(browser, url, route) {
-  const context = await browser.newContext({ locale });
+async function open(browser, url, device, route) {
+  const { name, ...emulated } = device;
+  const context = await browser.newContext({ locale, ...emulated });
   if (route) {
     await context.route('http://localhost/**', route);
   }
@@ -56,8 +63,8 @@ async function open(browser, url, route) {
 
 // The first contentful paint of one load from disk, in ms from navigation start. A page from disk
 // is not cross-origin isolated, and there Chromium 156 gave paint times in steps of 4 ms.
-async function firstPaint(browser, file, check) {
-  const { context, page } = await open(browser, pathToFileURL(file).href);
+async function firstPaint(browser, file, device, check) {
+  const { context, page } = await open(browser, pathToFileURL(file).href, device);
   try {
     const time = await page.evaluate(
       () => new Promise((resolve, reject) => {
@@ -107,9 +114,9 @@ async function resultsInPlace(page) {
 // server, no network) with the two headers that make it cross-origin isolated, since Chromium 156
 // then gave performance.now() and event.timeStamp in steps of 5 us rather than 100 us. Its script
 // and markup are those of the file.
-async function readyForKeys(browser, { file, box }) {
+async function readyForKeys(browser, { file, box }, device) {
   const name = basename(file);
-  const { context, page } = await open(browser, `http://localhost/${name}`, (route) =>
+  const { context, page } = await open(browser, `http://localhost/${name}`, device, (route) =>
     new URL(route.request().url()).pathname === `/${name}`
       ? route.fulfill({
           body: readFileSync(file),
@@ -159,25 +166,28 @@ const ratio = (a, b) => (a / b).toFixed(2);
 
 console.log(`page: single file ${statSync(calculator.file).size} bytes (goal 300000)`);
 
-const browser = await launchChromium();
-try {
+// The first results on screen and the keystroke, in a viewport of `device`; returns the page
+// typed into, for the paste.
+async function measure(browser, device) {
+  const label = `page, ${device.name} (${device.viewport.width} x ${device.viewport.height})`;
   // One load of each first, not counted: the browser's first page pays for starting its
   // renderer's machinery, which is no part of either page.
-  await firstPaint(browser, calculator.file, resultsInPlace);
-  await firstPaint(browser, bare.file);
+  await firstPaint(browser, calculator.file, device, resultsInPlace);
+  await firstPaint(browser, bare.file, device);
   const calculatorPaints = [];
   const barePaints = [];
   for (let run = 0; run < runs; ++run) {
-    calculatorPaints.push(await firstPaint(browser, calculator.file, resultsInPlace));
-    barePaints.push(await firstPaint(browser, bare.file));
+    calculatorPaints.push(await firstPaint(browser, calculator.file, device, resultsInPlace));
+    barePaints.push(await firstPaint(browser, bare.file, device));
   }
   const cm = median(calculatorPaints);
   const bm = median(barePaints);
-  console.log(`page: first results on screen, median of ${runs}: ` +
+  console.log(`${label}: first results on screen, median of ${runs}: ` +
               `calculator ${milliseconds(cm, 1)} ms, bare page ${milliseconds(bm, 1)} ms, ` +
               `ratio ${ratio(cm, bm)} (goal 1.50)`);
 
-  const typing = [await readyForKeys(browser, calculator), await readyForKeys(browser, bare)];
+  const typing = [await readyForKeys(browser, calculator, device),
+                  await readyForKeys(browser, bare, device)];
   for (let round = 0; round < rounds; ++round) {
     for (const target of typing) {
       await typeKeys(target, keys / rounds);
@@ -197,29 +207,40 @@ try {
   const times = calculatorKeys.map(([fromDispatch]) => fromDispatch);
   const stamped = calculatorKeys.map(([, fromCreation]) => fromCreation);
   const bareStamped = bareKeys.map(([, fromCreation]) => fromCreation);
-  console.log(`page: keystroke, median of ${keys}, from the input event's dispatch to the last ` +
-              `result written: ${milliseconds(median(times), 3)} ms ` +
+  console.log(`${label}: keystroke, median of ${keys}, from the input event's dispatch to the ` +
+              `last result written: ${milliseconds(median(times), 3)} ms ` +
               `(p90 ${milliseconds(percentile(times, 0.9), 3)} ms) (goal 0.2 ms)`);
-  console.log(`page: keystroke, from the event's time stamp: ${milliseconds(median(stamped), 3)} ms ` +
+  console.log(`${label}: keystroke, from the event's time stamp: ` +
+              `${milliseconds(median(stamped), 3)} ms ` +
               `(p90 ${milliseconds(percentile(stamped, 0.9), 3)} ms; ` +
               `bare page ${milliseconds(median(bareStamped), 3)} ms)`);
+  await typing[1].context.close();
+  return typing[0];
+}
 
-  // A paste of a million digits over the diameter: a number beyond the double range.
-  const [{ page }] = typing;
-  const pastes = [];
-  for (let run = 0; run < 3; ++run) {
-    await page.evaluate(() => (window.keystrokes.length = 0));
-    await page.fill('[id="D(0)"]', '9'.repeat(1_000_000));
-    const [[fromDispatch]] = await page.evaluate(() => window.keystrokes);
-    if ((await page.inputValue('[id="R(1)"]')) !== '') {
-      throw new Error('after a million digits in D(0), R(1) is not empty');
+const browser = await launchChromium();
+try {
+  for (const device of devices) {
+    const typed = await measure(browser, device);
+    if (device.name === 'desktop') {
+      // A paste of a million digits over the diameter: a number beyond the double range.
+      const { page } = typed;
+      const pastes = [];
+      for (let run = 0; run < 3; ++run) {
+        await page.evaluate(() => (window.keystrokes.length = 0));
+        await page.fill('[id="D(0)"]', '9'.repeat(1_000_000));
+        const [[fromDispatch]] = await page.evaluate(() => window.keystrokes);
+        if ((await page.inputValue('[id="R(1)"]')) !== '') {
+          throw new Error('after a million digits in D(0), R(1) is not empty');
+        }
+        pastes.push(fromDispatch);
+        await page.fill('[id="D(0)"]', '0.20');
+      }
+      console.log(`page: a paste of 1 000 000 digits, median of 3, from its input event to the ` +
+                  `last result written: ${milliseconds(median(pastes), 1)} ms (goal 1000 ms)`);
     }
-    pastes.push(fromDispatch);
-    await page.fill('[id="D(0)"]', '0.20');
+    await typed.context.close();
   }
-  console.log(`page: a paste of 1 000 000 digits, median of 3, from its input event to the last ` +
-              `result written: ${milliseconds(median(pastes), 1)} ms (goal 1000 ms)`);
-  await Promise.all(typing.map(({ context }) => context.close()));
 } catch (error) {
   console.error(`page_bench: ${error.message}`);
   process.exitCode = 1;

@@ -1,7 +1,10 @@
-// Draws the README's two pictures of the browser page in Debian's chromium, under a Spanish
-// locale so that results show the decimal comma, each after a real edit: the angle 147.5 typed
-// into D(1), key by key, so that the results are the page's own, not the markup's.
-//   node tools/grab_page.mjs PAGE FOLDER   (writes FOLDER/web-desktop.png and FOLDER/web-phone.png)
+// Draws the README's pictures of the browser page in Debian's chromium, under a Spanish locale so
+// that results show the decimal comma, each after a real edit: the angle 147.5 typed into D(1),
+// key by key, so that the results are the page's own, not the markup's. The third shows a phone
+// with its keyboard open, twice side by side: the viewport shortened as the keyboard shortens it,
+// with the box being typed into in view, then with the results scrolled up to below that box.
+//   node tools/grab_page.mjs PAGE FOLDER
+//     (writes FOLDER/web-desktop.png, FOLDER/web-phone.png and FOLDER/web-phone-keyboard.png)
 // script/screenshot --web builds the page and runs this.
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -24,6 +27,38 @@ const pictures = [
   },
 ];
 const angle = '147.5';
+// A phone's keyboard takes about 45% of its screen.
+const keyboard = { file: 'web-phone-keyboard.png', height: 400 };
+
+// The phone with D(1) focused, its viewport shortened as an open keyboard shortens it, and then
+// scrolled by a finger until the first result stands below the box, which stays at the top.
+async function keyboardPicture(browser, page, viewport) {
+  await page.setViewportSize(viewport);
+  const shots = [await page.screenshot()];
+  const top = await page.locator('[id="R(0)"]').evaluate((box) => box.getBoundingClientRect().top);
+  const caption = await page.locator('[id="Label2(7)"]').evaluate((label) =>
+    label.getBoundingClientRect().height);
+  await page.mouse.wheel(0, top - caption - 80);
+  await page.waitForFunction(() => document.getElementById('R(0)').getBoundingClientRect().top < 200);
+  if (!(await page.evaluate(() => document.activeElement.id === 'D(1)'))) {
+    throw new Error('scrolling took the focus away from D(1)');
+  }
+  shots.push(await page.screenshot());
+  // The two side by side, drawn by the browser itself.
+  const sheet = await browser.newPage({
+    viewport: { width: 2 * viewport.width + 48, height: viewport.height + 32 },
+    deviceScaleFactor: await page.evaluate(() => devicePixelRatio),
+  });
+  const images = shots.map((png) => `<img src="data:image/png;base64,${png.toString('base64')}" ` +
+    `width="${viewport.width}" height="${viewport.height}">`);
+  await sheet.setContent('<body style="margin:0;padding:16px;display:flex;gap:16px;' +
+    `background:#555">${images.join('')}</body>`);
+  await sheet.evaluate(() => Promise.all(Array.from(document.images, (img) => img.decode())));
+  const path = join(folder, keyboard.file);
+  await sheet.screenshot({ path });
+  console.log(`wrote ${path}`);
+  await sheet.close();
+}
 
 const browser = await launchChromium();
 try {
@@ -54,6 +89,9 @@ try {
     const path = join(folder, file);
     await page.screenshot({ path });
     console.log(`wrote ${path}`);
+    if (device.isMobile) {
+      await keyboardPicture(browser, page, { ...device.viewport, height: keyboard.height });
+    }
     await context.close();
   }
 } catch (error) {

@@ -1,6 +1,6 @@
-// The page shows the window as the layout table has it, on any screen: every control in its
-// place, the captions in their embedded faces, Tab in the table's order, and the whole form
-// scaled down to a phone's width.
+// The page shows the window as the layout table has it wherever it fits: every control in its
+// place, the captions in their embedded faces, Tab in the table's order; on a phone the same
+// controls stand in a column (phone.test.mjs).
 import { byId, decodePng, expect, layout, pageUrl, test } from './support.mjs';
 
 const { width: formWidth, height: formHeight } = layout.window.pixels;
@@ -117,7 +117,7 @@ test('tabbing into the box below the form neither scrolls nor shifts the form', 
 test.describe('on a phone', () => {
   test.use({ viewport: { width: 360, height: 740 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
 
-  test('the form fits the width with its proportions kept, and a tap opens a full keyboard', async ({ page }) => {
+  test('the controls stand in a column as wide as the screen, and a tap opens a full keyboard', async ({ page }) => {
     await page.goto(pageUrl);
     const fit = await page.evaluate(() => ({
       scrollWidth: document.documentElement.scrollWidth,
@@ -125,15 +125,16 @@ test.describe('on a phone', () => {
       form: document.querySelector('main').getBoundingClientRect().toJSON(),
     }));
     expect(fit.scrollWidth).toBeLessThanOrEqual(fit.clientWidth);
-    expect(fit.form.left).toBeGreaterThanOrEqual(0);
+    expect(fit.form.left).toBe(0);
     expect(fit.form.top, 'at the top, above where a keyboard opens').toBe(0);
-    expect(fit.form.width).toBeCloseTo(360, 0);
-    expect(fit.form.width / fit.form.height).toBeCloseTo(formWidth / formHeight, 2);
-    const scale = fit.form.width / formWidth;
+    expect(fit.form.width).toBe(360);
+    // Not the form scaled down: each box under its caption, across the column.
     const shown = await rectangles(page);
-    for (const control of layout.controls) {
-      expect(shown[control.id].left, control.id).toBeCloseTo(control.pixels.left * scale, 0);
-      expect(shown[control.id].top, control.id).toBeCloseTo(control.pixels.top * scale, 0);
+    for (const box of layout.controls.filter((control) => control.caption &&
+      control.pixels.top < formHeight)) {
+      const [rectangle, caption] = [shown[box.id], shown[box.caption]];
+      expect(rectangle.top, box.id).toBeGreaterThanOrEqual(caption.top + caption.height);
+      expect(rectangle.width, box.id).toBeGreaterThan(300);
     }
 
     const slope = byId(page, 'D(4)');

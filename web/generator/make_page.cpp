@@ -155,7 +155,8 @@ std::string PageHtml(const Options& options, bool site) {
   const std::string style = web::PageStyle(ReadFile(Option(options, "style")), fonts, picture);
   const std::string script =
       "\n\"use strict\";\nconst coreWasm = \"" + web::Base64(ReadFile(Option(options, "wasm"))) +
-      "\";\n" + ReadFile(Option(options, "core")) + "\n" + ReadFile(Option(options, "script"));
+      "\";\nconst decimalSeparators = " + web::DecimalSeparatorTable() + ";\n" +
+      ReadFile(Option(options, "core")) + "\n" + ReadFile(Option(options, "script"));
 
   // The page recalculates as it opens, with the browser's separator; until then, "."'s.
   const calc::PlainSheet boxes = layout::OpeningSheet(".");

@@ -6,6 +6,7 @@
 #include "layout/layout.hpp"
 #include "layout/reading.hpp"
 #include "layout/spoken.hpp"
+#include "layout/units.hpp"
 #include "web/generator/encoding.hpp"
 #include "web/generator/page_parts.hpp"
 
@@ -23,8 +24,19 @@ std::string DescriptionId(const layout::Panel& panel) {
   return "panel-" + std::string(panel.header);
 }
 
+// A control that lies wholly outside the form's client area, which the window never shows.
+bool Outside(const ControlRecord& record) {
+  const layout::PixelRect place = layout::PixelsOf(record);
+  const layout::PixelRect form = layout::ClientPixels();
+  return place.left >= form.width || place.top >= form.height || place.left + place.width <= 0 ||
+         place.top + place.height <= 0;
+}
+
 std::string LabelMarkup(const ControlRecord& record) {
   std::string classes = "caption";
+  if (Outside(record)) {
+    classes += " outside";
+  }
   if (record.border == layout::Border::Sunken) {
     classes += " sunken";
   } else if (record.border == layout::Border::Flat) {
@@ -50,6 +62,9 @@ std::string BoxMarkup(const ControlRecord& record, const calc::BoxSheet& boxes, 
   const calc::Box box = *layout::BoxOf(record);
   std::string attributes = Attribute("id", layout::ObjectName(record)) + Attribute("type", "text") +
                            Attribute("value", boxes.Text(box));
+  if (Outside(record)) {
+    attributes += Attribute("class", "outside");
+  }
   // The glue's address of the box in the core's sheet, and whether an edit recalculates.
   attributes += Attribute("data-array", std::to_string(static_cast<int>(box.array))) +
                 Attribute("data-index", std::to_string(box.index));

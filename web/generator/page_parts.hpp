@@ -31,10 +31,18 @@ struct EmbeddedFont {
 std::string ControlsMarkup(const EmbeddedImage& picture, const calc::BoxSheet& boxes);
 
 // The page's style sheet: the form's size and colours, the embedded fonts, the rules common to
-// all controls (`common`), and each control's place, size, colours and font. Under a request
-// for more contrast, text colours too faint on their background are darkened until they pass.
+// all controls (`common`, in which "(--form-does-not-fit)" stands for the viewports in which the
+// form does not fit at its own size), and each control's place, size, colours and font. Under a
+// request for more contrast, text colours too faint on their background are darkened until they
+// pass.
 std::string PageStyle(std::string_view common, std::span<const EmbeddedFont> fonts,
                       const EmbeddedImage& picture);
+
+// The decimal separator of each language, from ICU's locale data, as a JavaScript object: each
+// separator with its language tags, separated by blanks. A tag longer than its language's (with
+// a region or a script) stands only where its separator differs from the one found first by
+// dropping its subtags from the end.
+std::string DecimalSeparatorTable();
 
 // The form's background colour, as #rrggbb.
 std::string FormBackground();

@@ -22,6 +22,17 @@ using layout::ControlRecord;
 // Where a text colour is too faint on its background: WCAG's minimum for ordinary text.
 constexpr double kMinimumContrast = 4.5;
 
+// The text of the boxes in the phone's column, in CSS pixels: below 16 a phone zooms into the
+// box that takes the focus, and leaves the page zoomed.
+constexpr double kPhoneBoxText = 16;
+
+// A touch screen wider than the form shows it larger, up to this many times its size.
+constexpr int kLargestTouchScale = 2;
+
+// The name by which the common rules ask for the viewport in which the form does not fit at its
+// own size; the generator puts the condition in its place.
+constexpr std::string_view kFormDoesNotFit = "(--form-does-not-fit)";
+
 std::uint32_t Resolve(layout::Colour colour) {
   return layout::ResolveRgb(colour);
 }
@@ -44,6 +55,12 @@ std::string Css(const layout::LookColour& colour) {
 
 std::string Length(double pixels) {
   return "calc(" + Number(pixels) + "*var(--px))";
+}
+
+// The text's pixels scale apart from the form's, so that the phone's column can enlarge the text
+// alone; --leading is the line height, the engine's own unless the column sets one.
+std::string TextSize(double pixels) {
+  return "calc(" + Number(pixels) + "*var(--text))/var(--leading)";
 }
 
 double Luminance(std::uint32_t rgb) {
@@ -90,7 +107,7 @@ std::string FontFamilies(std::string_view face) {
 
 std::string Font(const layout::FontStyle& font) {
   return std::string(font.italic ? "italic " : "") + (font.bold ? "bold " : "") +
-         Length(layout::PointsToPixels(font.points)) + " " + FontFamilies(font.face);
+         TextSize(layout::PointsToPixels(font.points)) + " " + FontFamilies(font.face);
 }
 
 std::string FontFace(const EmbeddedFont& font) {
@@ -125,9 +142,36 @@ std::string ControlRule(const ControlRecord& record) {
       ";background:" + HexColour(Resolve(record.background));
   if (record.kind != ControlKind::Picture) {
     rule += ";color:" + HexColour(Resolve(record.textColour)) + ";font:" + Font(record.font) +
-            ";text-align:" + std::string(TextAlign(record.alignment));
+            ";--align:" + std::string(TextAlign(record.alignment));
   }
   return rule + "}\n";
+}
+
+// The scale of the text in the phone's column: the smallest text of a box becomes kPhoneBoxText.
+double PhoneTextScale() {
+  int smallest = 0;
+  for (const ControlRecord& record : layout::kControls) {
+    if (layout::BoxOf(record)) {
+      const int pixels = layout::PointsToPixels(record.font.points);
+      smallest = smallest == 0 ? pixels : std::min(smallest, pixels);
+    }
+  }
+  return kPhoneBoxText / smallest;
+}
+
+std::string Replaced(std::string text, std::string_view name, std::string_view value) {
+  for (std::size_t at = text.find(name); at != std::string::npos;
+       at = text.find(name, at + value.size())) {
+    text.replace(at, name.size(), value);
+  }
+  return text;
+}
+
+// The viewports in which the form does not fit at its own size.
+std::string FormDoesNotFit() {
+  const layout::PixelRect form = layout::ClientPixels();
+  return "((width<" + std::to_string(form.width) + "px) or (height<" + std::to_string(form.height) +
+         "px))";
 }
 
 }  // namespace
@@ -140,14 +184,17 @@ std::string PageStyle(std::string_view common, std::span<const EmbeddedFont> fon
   for (const layout::LookColour& colour : layout::kLookColours) {
     style += ";--" + std::string(colour.name) + ":" + Css(colour);
   }
-  style += "}\n";
+  style += ";--phone-text:" + Number(PhoneTextScale()) + "px}\n";
   for (const EmbeddedFont& font : fonts) {
     style += FontFace(font);
   }
-  style += common;
-  // A form scaled down to a narrow screen, a phone's, stands at the top, where a keyboard that
-  // opens below it leaves it in view.
-  style += "@media (max-width:" + Number(form.width - 0.02) + "px){body{align-items:start}}\n";
+  style += Replaced(std::string(common), kFormDoesNotFit, FormDoesNotFit());
+  // On a touch screen the form grows with a viewport larger than itself, and its targets with it.
+  style += "@media (width>=" + std::to_string(form.width) +
+           "px) and (height>=" + std::to_string(form.height) +
+           "px) and ((pointer:coarse) or (hover:none)){:root{--px:min(" +
+           std::to_string(kLargestTouchScale) +
+           "px,100vw/var(--form-width),100vh/var(--form-height))}}\n";
   for (const ControlRecord& record : layout::kControls) {
     style += ControlRule(record);
   }

@@ -2,7 +2,8 @@
 // in the core, and the result boxes then show the sheet's texts.
 //
 // It runs inside the page's one script, after the core's WebAssembly module in base64
-// (coreWasm), its loader and the sheet over it (CoreSheet).
+// (coreWasm), the separators of the languages ({separator: "tag tag ..."}, decimalSeparators),
+// the core's loader and the sheet over it (CoreSheet).
 
 // A box's element carries its box of the core's sheet, and whether editing it recalculates.
 function boxOf(element) {
@@ -10,8 +11,22 @@ function boxOf(element) {
   return { element, array: Number(array), index: Number(index), input: input !== undefined };
 }
 
-// Results are written with the decimal separator of the browser's language.
+// Results are written with the decimal separator of the browser's language: from the table,
+// which answers at once, or from Intl, whose first number format takes tens of milliseconds, for
+// a language that the table lacks. The table holds every language and those of its tags that
+// differ from the tag without their last subtag.
 function decimalSeparator() {
+  const separators = new Map();
+  for (const [separator, tags] of Object.entries(decimalSeparators)) {
+    for (const tag of tags.split(' ')) {
+      separators.set(tag, separator);
+    }
+  }
+  for (let tag = navigator.language; tag; tag = tag.slice(0, Math.max(0, tag.lastIndexOf('-')))) {
+    if (separators.has(tag)) {
+      return separators.get(tag);
+    }
+  }
   const parts = new Intl.NumberFormat().formatToParts(1.5);
   const decimal = parts.find((part) => part.type === 'decimal');
   return decimal ? decimal.value : '.';
@@ -55,6 +70,24 @@ function connect(sheet) {
   recalculate();
 }
 
+// A phone's keyboard, as it opens, shrinks the viewport, and the box being typed into comes back
+// into view above it, with its caption where there is room. Chromium, left to itself, shrinks
+// only the visual viewport, under which the focused box, stuck to the top of the layout
+// viewport, would go out of view; it is asked to shrink the layout viewport. WebKit reports the
+// request as an error: it is made only where the virtual keyboard API says Chromium.
+function keepFocusedBoxInView() {
+  const viewport = document.querySelector('meta[name="viewport"]');
+  if (viewport && 'virtualKeyboard' in navigator) {
+    viewport.content += ', interactive-widget=resizes-content';
+  }
+  window.addEventListener('resize', () => {
+    const focused = document.activeElement;
+    if (focused instanceof HTMLInputElement) {
+      focused.scrollIntoView({ block: 'nearest' });
+    }
+  });
+}
+
 function registerServiceWorker() {
   const worker = document.documentElement.dataset.serviceWorker;
   if (worker && 'serviceWorker' in navigator) {
@@ -77,4 +110,5 @@ function decodeBase64(text) {
 
 // The core compiles synchronously, so the results are in place before the page is first drawn.
 connect(new CoreSheet(decodeBase64(coreWasm)));
+keepFocusedBoxInView();
 registerServiceWorker();
