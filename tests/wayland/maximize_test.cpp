@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTest>
+#include <QWidget>
 #include <QWindow>
 
 #include "ui/application.hpp"
@@ -57,7 +58,16 @@ TEST(NativeWayland, AMaximizeFromTheTitleBarIsReverted) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return spy.seen; }, 10000)) << "no maximize reached it";
   EXPECT_TRUE(
       QTest::qWaitFor([&] { return !window.isMaximized() && window.size() == opened; }, 10000));
-  QTest::qWait(300);  // and the compositor leaves it so
+
+  // And the compositor leaves it so. It configures a window shown now only after it has handled
+  // every request before, and Qt hands on what it sends in order: once that window is exposed,
+  // whatever the compositor answered to the restore has reached this one.
+  spy.seen = false;
+  QWidget later;
+  later.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&later));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(spy.seen) << "maximized again";
   EXPECT_FALSE(window.isMaximized());
   EXPECT_EQ(window.size(), opened);
 }

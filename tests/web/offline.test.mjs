@@ -40,14 +40,22 @@ plain('its policy forbids every connection and any script but its own', async ({
   await page.goto(pageUrl);
   const blocked = await page.evaluate(async () => {
     const violations = [];
-    document.addEventListener('securitypolicyviolation', (event) => {
-      violations.push(event.effectiveDirective);
+    // Each refusal is reported by an event queued after it: wait for both reports, or for a
+    // deadline, past which the comparison below shows what came.
+    const reported = new Promise((resolve) => {
+      document.addEventListener('securitypolicyviolation', (event) => {
+        violations.push(event.effectiveDirective);
+        if (violations.length === 2) {
+          resolve();
+        }
+      });
+      setTimeout(resolve, 10_000);
     });
     const fetched = await fetch('https://elsewhere.invalid/').then(() => 'fetched', () => 'refused');
     const script = document.createElement('script');
     script.textContent = 'window.injected = true;';
     document.body.append(script);
-    await new Promise((resolve) => setTimeout(resolve, 100));
+    await reported;
     return { fetched, injected: window.injected === true, violations };
   });
   expect(blocked).toEqual({

@@ -53,9 +53,19 @@ type_into() {  # type_into NAME TEXT: replaces the box's text by typing TEXT, ke
   xdotool type --delay 40 -- "$2"
 }
 
-caption_ink() {  # the caption ink in the window now shown
+ink_now() {
   xwd -silent -id "$window" >"$work/window.xwd"
   python3 "$here/caption_ink.py" "$work/window.xwd"
+}
+
+caption_ink() {  # the caption ink in the window, once drawn: there, and the same in two dumps
+  local ink last=none deadline=$((SECONDS + 30))
+  ink=$(ink_now)
+  until [ "$ink" -gt 0 ] && [ "$ink" = "$last" ] || [ "$SECONDS" -ge "$deadline" ]; do
+    last=$ink
+    ink=$(ink_now)
+  done
+  echo "$ink"
 }
 
 # --- the Linux program on the same screen, for the weight of its captions
@@ -66,10 +76,10 @@ close_program
 # --- first start: an English locale, results with a decimal point
 launch_program C.UTF-8 wine "$exe"
 check "title" "CALCULO MANUAL" "$(xdotool getwindowname "$window")"
-check "client area at opening" "599x454" "$(geometry)"
+check_within 10 "client area at opening" "599x454" geometry
 check_centred 599 454
-icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')
-check "window icons" "Icon (16 x 16) Icon (32 x 32) " "$icons"
+icons() { xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' '; }
+check_within 10 "window icons" "Icon (16 x 16) Icon (32 x 32) " icons
 wine_ink=$(caption_ink)
 # Regular captions have about two thirds of the bold ones' ink.
 check "captions as bold as on Linux ($wine_ink against $linux_ink pixels of ink)" "yes" \
@@ -91,10 +101,12 @@ while IFS='|' read -r -a row; do
   done
 done < <("$expected_results" .)
 
-wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
-sleep 1
-check "size after a maximize request" "599x454" "$(geometry)"
-check "not maximized after a maximize request" "0" "$(maximized)"
+# Once openbox has handled the request, the window is as it was, or soon is.
+check_openbox_maximizes
+request_maximize "$window"
+wm_round_trip
+check_within 10 "size after a maximize request" "599x454" geometry
+check_within 10 "not maximized after a maximize request" "0" maximized
 
 close_program
 check "exit status after close" "0" "$program_status"

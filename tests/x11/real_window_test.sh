@@ -25,23 +25,24 @@ pids+=("$app")
 find_window 30  # slow under the sanitizers
 
 check "title" "CALCULO MANUAL" "$(xdotool getwindowname "$window")"
-check "client area at opening" "599x454" "$(geometry)"
+check_within 10 "client area at opening" "599x454" geometry
 check_centred 599 454
 
-read -r x y < <(position)
-xdotool mousemove $((x + 250)) $((y - 8)) click --repeat 2 --delay 100 1
-sleep 1
-check "size after a double click on the title bar" "599x454" "$(geometry)"
-check "not maximized after a double click" "0" "$(maximized)"
+# Openbox maximizes it on either, and the window undoes that: once openbox has handled the
+# action, the window is as it was, or soon is.
+check_openbox_maximizes
+double_click_title_bar "$window"
+wm_round_trip
+check_within 10 "size after a double click on the title bar" "599x454" geometry
+check_within 10 "not maximized after a double click" "0" maximized
 
-wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
-sleep 1
-check "size after a maximize request" "599x454" "$(geometry)"
-check "not maximized after a maximize request" "0" "$(maximized)"
+request_maximize "$window"
+wm_round_trip
+check_within 10 "size after a maximize request" "599x454" geometry
+check_within 10 "not maximized after a maximize request" "0" maximized
 
 xdotool windowsize "$window" 640 500
-sleep 1
-check "resizable" "640x500" "$(geometry)"
+check_within 10 "resizable" "640x500" geometry
 
 wmctrl -i -c "$window"
 status=0
