@@ -117,6 +117,9 @@ class WebKitBrowser {
     await this.webKit.setViewport(width, height);
     await this.session.get(url);
     await this.session.executeScript(listenScript);
+    // Keys sent before the window under the pointer has the focus are lost.
+    await this.session.wait(() => this.session.executeScript(() => document.hasFocus()), 5000,
+      'the page has the keyboard focus');
   }
 
   async version() {

@@ -21,22 +21,34 @@ function resultTextsScript(ids) {
   return ids.map((id) => document.getElementById(id).value);
 }
 
-// Each control's rectangle in the document, in CSS pixels.
-function rectanglesScript(ids) {
-  return Object.fromEntries(ids.map((id) => {
-    const { left, top, width, height } = document.getElementById(id).getBoundingClientRect();
-    return [id, { left: left + scrollX, top: top + scrollY, width, height }];
-  }));
+// Each control's rectangle in the document, in CSS pixels, and for each caption the tops of its
+// lines, from its own top.
+function layoutScript(ids) {
+  const rectangles = {};
+  const captionLines = {};
+  for (const id of ids) {
+    const element = document.getElementById(id);
+    const { left, top, width, height } = element.getBoundingClientRect();
+    rectangles[id] = { left: left + scrollX, top: top + scrollY, width, height };
+    if (element.classList.contains('caption')) {
+      const range = document.createRange();
+      range.selectNodeContents(element);
+      const tops = new Set(Array.from(range.getClientRects(), (line) => line.top - top));
+      captionLines[id] = [...tops].sort((a, b) => a - b);
+    }
+  }
+  return { rectangles, captionLines };
 }
 
-async function chromiumRectangles() {
+async function chromiumLayouts() {
   const chromium = await launchChromium();
   try {
     const shown = {};
     for (const viewport of viewports) {
-      const page = await chromium.newPage({ viewport: viewport, deviceScaleFactor: 1 });
+      const page = await chromium.newPage({ viewport, deviceScaleFactor: 1 });
       await page.goto(pageUrl);
-      shown[viewport.name] = await page.evaluate(rectanglesScript, layout.controls.map((c) => c.id));
+      await page.evaluate(() => document.fonts.ready);
+      shown[viewport.name] = await page.evaluate(layoutScript, layout.controls.map((c) => c.id));
       await page.close();
     }
     return shown;
@@ -100,7 +112,7 @@ export function engineSuite(engineName) {
     let browser;
     let chromium;
     before(async () => {
-      [browser, chromium] = await Promise.all([Engine.launch('en-US'), chromiumRectangles()]);
+      [browser, chromium] = await Promise.all([Engine.launch('en-US'), chromiumLayouts()]);
       console.log(`# ${await browser.version()}`);
     });
     after(() => browser?.close());
@@ -206,20 +218,37 @@ export function engineSuite(engineName) {
     });
 
     for (const viewport of viewports) {
-      test(`${engineName}: every control stands where Chromium puts it, ${viewport.width} x ${viewport.height}`,
-        async () => {
-          await browser.open(pageUrl, viewport);
-          const size = await browser.evaluate(() => [innerWidth, innerHeight]);
-          assert.deepEqual(size, [viewport.width, viewport.height], `${engineName}: the viewport`);
-          const shown = await browser.evaluate(rectanglesScript, layout.controls.map((c) => c.id));
-          for (const control of layout.controls) {
-            for (const side of ['left', 'top', 'width', 'height']) {
-              const [here, there] = [shown[control.id][side], chromium[viewport.name][control.id][side]];
-              assert.ok(Math.abs(here - there) <= 1,
-                `${engineName}, ${viewport.name}: ${control.id}'s ${side} is ${here}, in Chromium ${there}`);
-            }
+      test(`${engineName}: every control stands where Chromium puts it, and every caption's lines,`
+        + ` ${viewport.width} x ${viewport.height}`, async () => {
+        await browser.open(pageUrl, viewport);
+        const size = await browser.evaluate(() => [innerWidth, innerHeight]);
+        assert.deepEqual(size, [viewport.width, viewport.height], `${engineName}: the viewport`);
+        await browser.evaluate(() => document.fonts.ready);
+        const shown = await browser.evaluate(layoutScript, layout.controls.map((c) => c.id));
+        const there = chromium[viewport.name];
+        const where = `${engineName}, ${viewport.name}`;
+        for (const control of layout.controls) {
+          for (const side of ['left', 'top', 'width', 'height']) {
+            const [mine, chromiums] = [shown.rectangles[control.id][side], there.rectangles[control.id][side]];
+            assert.ok(Math.abs(mine - chromiums) <= 1,
+              `${where}: ${control.id}'s ${side} is ${mine}, in Chromium ${chromiums}`);
           }
-        });
+        }
+        // The same wrapping where the form is drawn at its own size, and everywhere the lines
+        // the same distance apart: each engine may place a line's glyph box a fraction of a
+        // pixel differently, but not its spacing. (WebKitGTK rounds each glyph's advance to a
+        // whole pixel, so on the form scaled down to a phone its longer captions run wider.)
+        for (const [id, tops] of Object.entries(there.captionLines)) {
+          const spacing = (lines) => lines.slice(1).map((top, i) => top - lines[i]);
+          if (viewport === desktop) {
+            assert.equal(shown.captionLines[id].length, tops.length, `${where}: ${id}'s lines`);
+          }
+          for (const [i, apart] of spacing(shown.captionLines[id]).slice(0, tops.length - 1).entries()) {
+            assert.ok(Math.abs(apart - spacing(tops)[i]) < 0.25,
+              `${where}: ${id}'s line ${i + 2} is ${apart} px below the one above, in Chromium ${spacing(tops)[i]}`);
+          }
+        }
+      });
     }
   });
 }
