@@ -26,12 +26,14 @@ export function launchFirefox({ locale = 'en-US' } = {}) {
 // Runs an expression in the browser's own (chrome) window, where Services is.
 async function inChrome(browser, expression) {
   const { connection } = browser;
-  const { result: tree } = await connection.send('browsingContext.getTree', { 'moz:scope': 'chrome' });
+  const { result: tree } = await connection.send('browsingContext.getTree',
+    { 'moz:scope': 'chrome' });
   const { result } = await connection.send('script.evaluate', {
     expression, target: { context: tree.contexts[0].context }, awaitPromise: true,
   });
   if (result.type !== 'success') {
-    throw new Error(`Firefox's chrome window: ${JSON.stringify(result.exceptionDetails ?? result)}`);
+    const details = JSON.stringify(result.exceptionDetails ?? result);
+    throw new Error(`Firefox's chrome window: ${details}`);
   }
   return result.result.value;
 }
@@ -47,7 +49,8 @@ export async function reportCssErrors(browser) {
 // with prefix: the page's own CSS, HTML and script, as "category: message".
 export async function consoleProblems(browser, prefix) {
   return JSON.parse(await inChrome(browser, `JSON.stringify(Services.console.getMessageArray()
-    .filter((m) => m instanceof Ci.nsIScriptError && m.sourceName.startsWith(${JSON.stringify(prefix)})
+    .filter((m) => m instanceof Ci.nsIScriptError
+      && m.sourceName.startsWith(${JSON.stringify(prefix)})
       && !(m.flags & Ci.nsIScriptError.infoFlag))
     .map((m) => m.category + ': ' + m.errorMessage))`));
 }

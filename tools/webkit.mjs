@@ -21,8 +21,9 @@ function freePort() {
 }
 
 function startXvfb() {
-  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', `${screen.width}x${screen.height}x24`,
-    '-nolisten', 'tcp'], { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
+  const size = `${screen.width}x${screen.height}x24`;
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', size, '-nolisten', 'tcp'],
+    { stdio: ['ignore', 'ignore', 'pipe', 'pipe'] });
   let errors = '';
   xvfb.stderr.on('data', (data) => { errors += data; });
   return new Promise((resolve, reject) => {
@@ -80,7 +81,9 @@ export async function launchWebKit({ locale = 'en-US', width = 800, height = 600
         browserName: 'MiniBrowser',
         // Full screen, MiniBrowser shows no toolbar, which would keep its window at least 447
         // pixels wide, and its window is the page's viewport.
-        'webkitgtk:browserOptions': { binary: miniBrowserPath, args: ['--automation', '--full-screen'] },
+        'webkitgtk:browserOptions': {
+          binary: miniBrowserPath, args: ['--automation', '--full-screen'],
+        },
       }).build();
     const setViewport = async (viewportWidth, viewportHeight) => {
       await session.manage().window().setRect({

@@ -101,7 +101,9 @@ function listenScript() {
     (event) => keep(`refused by ${event.violatedDirective}: ${event.blockedURI}`));
 }
 
-const webKitKeys = { Backspace: Key.BACK_SPACE, Delete: Key.DELETE, End: Key.END, Control: Key.CONTROL };
+const webKitKeys = {
+  Backspace: Key.BACK_SPACE, Delete: Key.DELETE, End: Key.END, Control: Key.CONTROL,
+};
 
 class WebKitBrowser {
   name = 'webkit';

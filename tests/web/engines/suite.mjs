@@ -57,13 +57,17 @@ async function chromiumLayouts() {
   }
 }
 
+function valueScript(id) {
+  return document.getElementById(id).value;
+}
+
 // Types text over the whole content of the box, one key a character.
 async function typeOver(browser, id, text) {
-  assert.ok(await browser.focus(id), `${id} takes the focus`);
+  assert.ok(await browser.focus(id), `${browser.name}: ${id} takes the focus`);
   await browser.press('Control+a');
   await browser.type(text);
-  assert.equal(await browser.evaluate((box) => document.getElementById(box).value, id), text,
-    `${id} holds what was typed`);
+  assert.equal(await browser.evaluate(valueScript, id), text,
+    `${browser.name}: ${id} holds what was typed`);
 }
 
 async function checkReferenceRuns(browser, separator) {
@@ -79,8 +83,37 @@ async function checkReferenceRuns(browser, separator) {
   }
 }
 
+// Pastes text over the whole box as the browser's editor inserts a paste: one input event,
+// within the engine's own limits on a box's length. Returns what the box keeps.
+function pasteScript(id, text) {
+  const element = document.getElementById(id);
+  element.focus();
+  element.select();
+  document.execCommand('insertText', false, text);
+  return element.value;
+}
+
+// The embedded faces and, for each caption, the face its computed font names first.
+async function facesScript(ids) {
+  await document.fonts.ready;
+  const unquoted = (family) => family.trim().replace(/^["']|["']$/g, '');
+  return {
+    faces: Array.from(document.fonts, ({ family, weight, style, status }) => (
+      { family: unquoted(family), weight, style, status })),
+    captions: ids.map((id) => {
+      const { fontFamily, fontWeight, fontStyle, fontSize } =
+        getComputedStyle(document.getElementById(id));
+      const family = unquoted(fontFamily.split(',')[0]);
+      const ready = document.fonts.check(`${fontStyle} ${fontWeight} ${fontSize} "${family}"`);
+      return { id, family, fontWeight, fontStyle, ready };
+    }),
+  };
+}
+
 export function engineSuite(engineName) {
   const Engine = engines[engineName];
+  // An assertion's message: the engine, and the step.
+  const step = (what) => `${engineName}: ${what}`;
 
   describe(`${engineName} in Spanish (es-ES)`, () => {
     let browser;
@@ -89,22 +122,21 @@ export function engineSuite(engineName) {
     });
     after(() => browser?.close());
     afterEach(async () => {
-      assert.deepEqual(await browser.takeProblems(), [], `${engineName}: the console`);
+      assert.deepEqual(await browser.takeProblems(), [], step('the console'));
     });
 
-    test(`${engineName}: the language is Spanish and results take its decimal comma`, async () => {
+    test(step('the language is Spanish and results take its decimal comma'), async () => {
       await browser.open(pageUrl, desktop);
       const { language, intl } = await browser.evaluate(() => ({
         language: navigator.language,
         intl: new Intl.NumberFormat().format(1.5),
       }));
-      assert.equal(language, 'es-ES', `${engineName}: navigator.language`);
-      assert.equal(intl, '1,5', `${engineName}: Intl's number format`);
-      assert.equal(await browser.evaluate(() => document.getElementById('R(0)').value), '2,0944',
-        `${engineName}: R(0) on opening`);
+      assert.equal(language, 'es-ES', step('navigator.language'));
+      assert.equal(intl, '1,5', step("Intl's number format"));
+      assert.equal(await browser.evaluate(valueScript, 'R(0)'), '2,0944', step('R(0) on opening'));
     });
 
-    test(`${engineName}: the reference runs typed key by key give the native texts, with ","`,
+    test(step('the reference runs typed key by key give the native texts, with ","'),
       () => checkReferenceRuns(browser, ','));
   });
 
@@ -117,25 +149,25 @@ export function engineSuite(engineName) {
     });
     after(() => browser?.close());
     afterEach(async () => {
-      assert.deepEqual(await browser.takeProblems(), [], `${engineName}: the console`);
+      assert.deepEqual(await browser.takeProblems(), [], step('the console'));
     });
 
-    test(`${engineName}: the reference runs typed key by key give the native texts, with "."`,
+    test(step('the reference runs typed key by key give the native texts, with "."'),
       () => checkReferenceRuns(browser, '.'));
 
-    test(`${engineName}: result boxes take the focus and select, and refuse every edit`, async () => {
+    test(step('result boxes take the focus and select, and refuse every edit'), async () => {
       await browser.open(pageUrl, desktop);
       for (let index = 0; index <= 12; ++index) {
         const id = `R(${index})`;
-        const before = await browser.evaluate((box) => document.getElementById(box).value, id);
-        assert.ok(await browser.focus(id), `${engineName}: ${id} takes the focus`);
+        const before = await browser.evaluate(valueScript, id);
+        assert.ok(await browser.focus(id), step(`${id} takes the focus`));
         await browser.type('12');
         for (const key of ['Backspace', 'Delete', 'Control+v', 'Control+x']) {
           await browser.press('Control+a');
           await browser.press(key);
         }
-        assert.equal(await browser.evaluate((box) => document.getElementById(box).value, id), before,
-          `${engineName}: ${id} after typing, deleting, pasting and cutting`);
+        assert.equal(await browser.evaluate(valueScript, id), before,
+          step(`${id} after typing, deleting, pasting and cutting`));
       }
       // A read-only box selects its whole text, and copies it.
       const copied = await browser.evaluate(() => {
@@ -150,105 +182,86 @@ export function engineSuite(engineName) {
       await browser.press('Control+a');
       await browser.press('Control+c');
       assert.equal(await browser.evaluate(() => window.copiedText), copied,
-        `${engineName}: R(1) selected whole and copied`);
+        step('R(1) selected whole and copied'));
     });
 
-    test(`${engineName}: hostile texts pasted whole give the native texts`, async () => {
+    test(step('hostile texts pasted whole give the native texts'), async () => {
       await browser.open(pageUrl, desktop);
       const kept = [];
       const shown = [];
       for (const { box, text } of hostilePastes) {
-        // Pasted as the browser's editor inserts a paste: one input event, with the engine's own
-        // limits on a box's length.
-        const value = await browser.evaluate((id, pasted) => {
-          const element = document.getElementById(id);
-          element.focus();
-          element.select();
-          document.execCommand('insertText', false, pasted);
-          return element.value;
-        }, box, text);
-        // WebKit keeps at most 524 288 characters of a box's text: compare with the native texts
-        // for what it kept.
+        const value = await browser.evaluate(pasteScript, box, text);
+        // WebKit keeps at most 524 288 characters of a box's text: its boxes are compared with
+        // the native texts for what it kept.
         assert.ok(text.startsWith(value) && (value === text || value.length >= 524288),
-          `${engineName}: ${box} keeps ${value.length} of ${text.length} characters`);
+          step(`${box} keeps ${value.length} of ${text.length} characters`));
         kept.push({ box, text: value });
         shown.push(await browser.evaluate(resultTextsScript, results));
       }
       const native = nativeAfterPastes('.', kept);
       for (const [i, { box, text }] of kept.entries()) {
-        assert.deepEqual(shown[i], native[i], `${engineName}: after ${box} = ${text.slice(0, 30)}`);
+        assert.deepEqual(shown[i], native[i], step(`after ${box} = ${text.slice(0, 30)}`));
       }
     });
 
-    test(`${engineName}: captions are drawn in the embedded faces`, async () => {
+    test(step('captions are drawn in the embedded faces'), async () => {
       await browser.open(pageUrl, desktop);
       const labels = layout.controls.filter((control) => control.kind === 'label');
-      const { faces, captions } = await browser.evaluate(async (ids) => {
-        await document.fonts.ready;
-        const unquoted = (family) => family.trim().replace(/^["']|["']$/g, '');
-        return {
-          faces: Array.from(document.fonts, (face) => ({
-            family: unquoted(face.family), weight: face.weight, style: face.style, status: face.status,
-          })),
-          captions: ids.map((id) => {
-            const { fontFamily, fontWeight, fontStyle, fontSize } = getComputedStyle(document.getElementById(id));
-            const family = unquoted(fontFamily.split(',')[0]);
-            return {
-              id, family, fontWeight, fontStyle,
-              ready: document.fonts.check(`${fontStyle} ${fontWeight} ${fontSize} "${family}"`),
-            };
-          }),
-        };
-      }, labels.map((label) => label.id));
+      const { faces, captions } = await browser.evaluate(facesScript, labels.map(({ id }) => id));
       const weightOf = (weight) => ({ bold: '700', normal: '400' }[weight] ?? weight);
-      assert.equal(faces.length, layout.fontStyles.length, `${engineName}: one @font-face a style`);
-      for (const face of faces) {
-        assert.equal(face.status, 'loaded', `${engineName}: the face ${face.family} ${face.weight} ${face.style}`);
+      assert.equal(faces.length, layout.fontStyles.length, step('one @font-face a style'));
+      for (const { family, weight, style, status } of faces) {
+        assert.equal(status, 'loaded', step(`the face ${family} ${weight} ${style}`));
       }
       for (const [i, caption] of captions.entries()) {
         const { font } = labels[i];
-        assert.equal(caption.family, font.face, `${engineName}: ${caption.id}'s first family`);
-        assert.equal(caption.fontWeight, font.bold ? '700' : '400', `${engineName}: ${caption.id}'s weight`);
-        assert.equal(caption.fontStyle, font.italic ? 'italic' : 'normal', `${engineName}: ${caption.id}'s style`);
-        assert.ok(faces.some((face) => face.family === caption.family && face.status === 'loaded' &&
-          weightOf(face.weight) === caption.fontWeight && face.style === caption.fontStyle),
-        `${engineName}: ${caption.id} resolves to a loaded embedded face`);
-        assert.ok(caption.ready, `${engineName}: ${caption.id}'s font is ready to draw`);
+        const { id, family, fontWeight, fontStyle } = caption;
+        assert.equal(family, font.face, step(`${id}'s first family`));
+        assert.equal(fontWeight, font.bold ? '700' : '400', step(`${id}'s weight`));
+        assert.equal(fontStyle, font.italic ? 'italic' : 'normal', step(`${id}'s style`));
+        assert.ok(faces.some((face) => face.family === family && face.status === 'loaded' &&
+          weightOf(face.weight) === fontWeight && face.style === fontStyle),
+        step(`${id} resolves to a loaded embedded face`));
+        assert.ok(caption.ready, step(`${id}'s font is ready to draw`));
       }
     });
 
     for (const viewport of viewports) {
-      test(`${engineName}: every control stands where Chromium puts it, and every caption's lines,`
-        + ` ${viewport.width} x ${viewport.height}`, async () => {
-        await browser.open(pageUrl, viewport);
-        const size = await browser.evaluate(() => [innerWidth, innerHeight]);
-        assert.deepEqual(size, [viewport.width, viewport.height], `${engineName}: the viewport`);
-        await browser.evaluate(() => document.fonts.ready);
-        const shown = await browser.evaluate(layoutScript, layout.controls.map((c) => c.id));
-        const there = chromium[viewport.name];
-        const where = `${engineName}, ${viewport.name}`;
-        for (const control of layout.controls) {
-          for (const side of ['left', 'top', 'width', 'height']) {
-            const [mine, chromiums] = [shown.rectangles[control.id][side], there.rectangles[control.id][side]];
-            assert.ok(Math.abs(mine - chromiums) <= 1,
-              `${where}: ${control.id}'s ${side} is ${mine}, in Chromium ${chromiums}`);
+      const { name, width, height } = viewport;
+      test(step(`every control and caption line is where Chromium has it, ${width} x ${height}`),
+        async () => {
+          await browser.open(pageUrl, viewport);
+          const size = await browser.evaluate(() => [innerWidth, innerHeight]);
+          assert.deepEqual(size, [width, height], step('the viewport'));
+          await browser.evaluate(() => document.fonts.ready);
+          const shown = await browser.evaluate(layoutScript, layout.controls.map(({ id }) => id));
+          const there = chromium[name];
+          for (const { id } of layout.controls) {
+            for (const side of ['left', 'top', 'width', 'height']) {
+              const [mine, chromiums] = [shown.rectangles[id][side], there.rectangles[id][side]];
+              assert.ok(Math.abs(mine - chromiums) <= 1,
+                step(`${name}: ${id}'s ${side} is ${mine}, in Chromium ${chromiums}`));
+            }
           }
-        }
-        // The same wrapping where the form is drawn at its own size, and everywhere the lines
-        // the same distance apart: each engine may place a line's glyph box a fraction of a
-        // pixel differently, but not its spacing. (WebKitGTK rounds each glyph's advance to a
-        // whole pixel, so on the form scaled down to a phone its longer captions run wider.)
-        for (const [id, tops] of Object.entries(there.captionLines)) {
-          const spacing = (lines) => lines.slice(1).map((top, i) => top - lines[i]);
-          if (viewport === desktop) {
-            assert.equal(shown.captionLines[id].length, tops.length, `${where}: ${id}'s lines`);
+          // The same wrapping where the form is drawn at its own size, and everywhere the lines
+          // the same distance apart: an engine may place a line's glyph box a fraction of a pixel
+          // differently, but not space the lines differently. (WebKitGTK rounds each glyph's
+          // advance to a whole pixel, so on the form scaled down to a phone its longer captions
+          // run wider.)
+          const spacing = (tops) => tops.slice(1).map((top, i) => top - tops[i]);
+          for (const [id, tops] of Object.entries(there.captionLines)) {
+            if (viewport === desktop) {
+              assert.equal(shown.captionLines[id].length, tops.length,
+                step(`${name}: ${id}'s lines`));
+            }
+            const [mine, chromiums] = [spacing(shown.captionLines[id]), spacing(tops)];
+            for (let i = 0; i < Math.min(mine.length, chromiums.length); ++i) {
+              assert.ok(Math.abs(mine[i] - chromiums[i]) < 0.25,
+                step(`${name}: ${id}'s line ${i + 2} is ${mine[i]} px below the one above, in`
+                  + ` Chromium ${chromiums[i]}`));
+            }
           }
-          for (const [i, apart] of spacing(shown.captionLines[id]).slice(0, tops.length - 1).entries()) {
-            assert.ok(Math.abs(apart - spacing(tops)[i]) < 0.25,
-              `${where}: ${id}'s line ${i + 2} is ${apart} px below the one above, in Chromium ${spacing(tops)[i]}`);
-          }
-        }
-      });
+        });
     }
   });
 }
