@@ -18,8 +18,13 @@ class FirefoxBrowser {
   static async launch(locale) {
     const browser = new FirefoxBrowser();
     browser.browser = await launchFirefox({ locale });
-    await reportCssErrors(browser.browser);
-    browser.page = await browser.browser.newPage();
+    try {
+      await reportCssErrors(browser.browser);
+      browser.page = await browser.browser.newPage();
+    } catch (error) {
+      await browser.browser.close();
+      throw error;
+    }
     browser.problems = [];
     browser.page.on('console', (message) => {
       if (message.type() === 'error' || message.type() === 'warn' || message.type() === 'warning') {
