@@ -1,7 +1,7 @@
 // The page computes what the desktop computes: the reference runs typed key by key and hostile
 // texts pasted whole give the native core's texts in every box.
 import {
-  byId, expect, inputs, nativeAfterPastes, nativeRuns, pageUrl, resultTexts, test,
+  byId, expect, hostilePastes, inputs, nativeAfterPastes, nativeRuns, pageUrl, resultTexts, test,
 } from './support.mjs';
 
 async function typeOver(page, id, text) {
@@ -38,32 +38,6 @@ for (const [locale, separator] of [['en-US', '.'], ['es-ES', ',']]) {
     });
   });
 }
-
-// Texts that no one should type, each pasted over a whole box: one change and one run each.
-const hostilePastes = [
-  { box: 'D(0)', text: '1E400' },
-  { box: 'D(0)', text: '0.20' },
-  { box: 'D(4)', text: '-1' },
-  { box: 'D(1)', text: '400' },
-  { box: 'D(1)', text: '<script>alert(1)</script>' },
-  { box: 'D(1)', text: '1 2 0' },
-  { box: 'D(3)', text: '1e-320' },
-  { box: 'D(3)', text: '\u202E0.009' },
-  { box: 'D(3)', text: '0,009' },
-  { box: 'D(3)', text: '0.009' },
-  { box: 'D(0)', text: '\uFF10.\uFF12' },
-  { box: 'D(0)', text: '😀0.3' },
-  { box: 'D(0)', text: '-0.20' },
-  { box: 'D(0)', text: 'NaN' },
-  { box: 'D(0)', text: '1E200' },
-  { box: 'D(0)', text: `0.${'0'.repeat(100000)}2E100000` },
-  { box: 'D(4)', text: '9'.repeat(1000000) },
-  { box: 'D(4)', text: `1.${'5'.repeat(1000000)}` },
-  { box: 'D(0)', text: '1e12' },
-  { box: 'D(1)', text: '1e-10' },
-  { box: 'D(1)', text: '120' },
-  { box: 'D(0)', text: '0.20' },
-];
 
 test('hostile texts pasted whole give the native texts', async ({ page }) => {
   await page.goto(pageUrl, { waitUntil: 'load' });

@@ -1,43 +1,13 @@
 // What the page's tests share: where the page is, the layout table it was made from, the texts
 // the native core gives, and a page fixture that fails a test on any console error.
 import { test as base, expect } from '@playwright/test';
-import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
-import { dirname, resolve } from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { results } from './native.mjs';
 
-const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-export const build = resolve(root, 'build/web');
-// The web build names its page in page-file.
-export const pageFile = resolve(build, readFileSync(resolve(build, 'page-file'), 'utf8').trim());
-export const pageUrl = pathToFileURL(pageFile).href;
-export const siteFolder = resolve(build, 'site');
-export const layout = JSON.parse(readFileSync(resolve(build, 'layout.json'), 'utf8'));
-const expectedResults = resolve(build, 'tests/support/expected_results');
-
-export const boxes = layout.controls.filter((control) => control.spokenName !== undefined);
-export const inputs = boxes.filter((box) => box.id.startsWith('D('));
-export const results = Array.from({ length: 14 }, (_, index) => `R(${index})`);
+export * from './native.mjs';
 
 // An element by its id, which holds parentheses.
 export function byId(page, id) {
   return page.locator(`[id="${id}"]`);
-}
-
-// The native core's texts: for the reference runs typed key by key, or after each pasted text.
-export function nativeRuns(separator) {
-  return execFileSync(expectedResults, [separator], { encoding: 'utf8' })
-    .trim().split('\n').map((line) => {
-      const fields = line.split('|');
-      return { typed: fields.slice(0, 4), results: fields.slice(4, 18) };
-    });
-}
-
-export function nativeAfterPastes(separator, pastes) {
-  const input = pastes.map(({ box, text }) => `${box}|${text}\n`).join('');
-  return execFileSync(expectedResults, [separator, '--pasted'],
-    { input, encoding: 'utf8', maxBuffer: 1 << 26 })
-    .trim().split('\n').map((line) => line.split('|').slice(0, 14));
 }
 
 export async function resultTexts(page) {
