@@ -31,6 +31,19 @@ struct FontStyle {
 
 enum class Alignment { Left, Right, Centre };
 
+// "left", "right" or "center", as CSS and most toolkits spell them.
+constexpr std::string_view AlignmentName(Alignment alignment) {
+  switch (alignment) {
+    case Alignment::Left:
+      return "left";
+    case Alignment::Right:
+      return "right";
+    case Alignment::Centre:
+      return "center";
+  }
+  return "left";
+}
+
 // Sunken is the platform's 3D edge; Flat is a single one-pixel black line.
 enum class Border { None, Sunken, Flat };
 

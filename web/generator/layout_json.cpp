@@ -36,18 +36,6 @@ std::string_view KindName(layout::ControlKind kind) {
   return "";
 }
 
-std::string_view AlignmentName(layout::Alignment alignment) {
-  switch (alignment) {
-    case layout::Alignment::Left:
-      return "left";
-    case layout::Alignment::Right:
-      return "right";
-    case layout::Alignment::Centre:
-      return "centre";
-  }
-  return "";
-}
-
 std::string_view BorderName(layout::Border border) {
   switch (border) {
     case layout::Border::None:
@@ -134,7 +122,7 @@ Json ControlJson(const ControlRecord& record) {
   } else {
     json["text"] = record.text;
     json["textColour"] = ColourJson(record.textColour);
-    json["alignment"] = AlignmentName(record.alignment);
+    json["alignment"] = layout::AlignmentName(record.alignment);
     json["font"] = FontJson(record.font);
   }
   if (const layout::Panel* panel = layout::PanelHeadedBy(record)) {

@@ -119,18 +119,6 @@ std::string FontFace(const EmbeddedFont& font) {
          ") format(\"woff2\")}\n";
 }
 
-std::string_view TextAlign(layout::Alignment alignment) {
-  switch (alignment) {
-    case layout::Alignment::Left:
-      return "left";
-    case layout::Alignment::Right:
-      return "right";
-    case layout::Alignment::Centre:
-      return "center";
-  }
-  return "left";
-}
-
 // A control's place and size go to the custom properties from which the common rules compute
 // them at the form's scale, on whole device pixels.
 std::string ControlRule(const ControlRecord& record) {
@@ -142,7 +130,7 @@ std::string ControlRule(const ControlRecord& record) {
       ";background:" + HexColour(Resolve(record.background));
   if (record.kind != ControlKind::Picture) {
     rule += ";color:" + HexColour(Resolve(record.textColour)) + ";font:" + Font(record.font) +
-            ";--align:" + std::string(TextAlign(record.alignment));
+            ";--align:" + std::string(layout::AlignmentName(record.alignment));
   }
   return rule + "}\n";
 }
