@@ -19,6 +19,9 @@ export function launchFirefox({ locale = 'en-US' } = {}) {
       'intl.accept_languages': locale,
       // Puppeteer turns it off; a page opened from disk is tested as users open it.
       'security.fileuri.strict_origin_policy': true,
+      // Scroll bars over the page, as on a phone (and as Chromium draws them on one), rather than
+      // beside it, where they would take the width of a phone's column.
+      'ui.useOverlayScrollbars': 1,
     },
   });
 }
