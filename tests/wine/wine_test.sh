@@ -47,6 +47,18 @@ read_box() {  # read_box NAME EXPECTED: sets box_text to the box's text, copied 
   box_text=""
 }
 
+# A new window takes keys only once Wine and the program have the focus in D(0): until a copy
+# from the focused box brings D(0)'s text, keys could be lost and every Tab count off by one.
+wait_for_keys() {  # wait_for_keys D0_TEXT
+  local deadline=$((SECONDS + 30))
+  focus=0
+  read_box D0 "$1"
+  until [ "$box_text" = "$1" ] || [ "$SECONDS" -ge "$deadline" ]; do
+    read_box D0 "$1"
+  done
+  check "the program takes keys, with the focus in D(0)" "$1" "$box_text"
+}
+
 type_into() {  # type_into NAME TEXT: replaces the box's text by typing TEXT, key by key
   focus_box "$1"
   xdotool key --delay 30 ctrl+a
@@ -85,6 +97,8 @@ wine_ink=$(caption_ink)
 check "captions as bold as on Linux ($wine_ink against $linux_ink pixels of ink)" "yes" \
   "$(awk -v w="$wine_ink" -v l="$linux_ink" 'BEGIN{print (w >= 0.85 * l ? "yes" : "no")}')"
 
+wait_for_keys 0.20
+
 # Each line: what to type over D(0), D(1), D(3), D(4) (empty: leave it), then R(0) to R(13).
 inputs=(D0 D1 D3 D4)
 results=(R0 R1 R2 R3 R4 R5 R6 R7 R8 R9 R10 R11 R12 R13)
@@ -113,7 +127,7 @@ check "exit status after close" "0" "$program_status"
 
 # --- second start: a Spanish locale, results with a decimal comma
 launch_program es_ES.UTF-8 wine "$exe"
-focus=0
+wait_for_keys 0.20
 read_box R0 2,0944
 check "es_ES: R(0) at start" "2,0944" "$box_text"
 close_program
