@@ -11,7 +11,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <utility>
 
 #include "calc/boxes.hpp"
 #include "calc/plain_sheet.hpp"
@@ -48,14 +47,18 @@ class PageSheet : public calc::PlainSheet {
     }
   }
 
-  WrittenBoxes TakeWritten() { return std::exchange(written_, 0); }
+  // Forgets what earlier runs wrote.
+  void ForgetWritten() { written_ = 0; }
+
+  bool Written(calc::Box box) const {
+    return box.array == calc::BoxArray::R && (written_ >> box.index & 1) != 0;
+  }
 
  private:
   WrittenBoxes written_ = 0;
 };
 
 PageSheet sheet;
-WrittenBoxes written = 0;  // by the last recalculation
 std::string buffer;
 std::string separator = ".";
 
@@ -86,15 +89,14 @@ EMSCRIPTEN_KEEPALIVE void calculo_set_separator(int length) {
 
 // Recalculates every result.
 EMSCRIPTEN_KEEPALIVE void calculo_recalculate() {
-  sheet.TakeWritten();
+  sheet.ForgetWritten();
   calc::Recalculate(sheet, separator);
-  written = sheet.TakeWritten();
 }
 
 // 1 where the last recalculation wrote the box, else 0.
 EMSCRIPTEN_KEEPALIVE int calculo_was_written(int array, int index) {
   const std::optional<calc::Box> box = NamedBox(array, index);
-  return box && box->array == calc::BoxArray::R && (written >> box->index & 1) != 0 ? 1 : 0;
+  return box && sheet.Written(*box) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* calculo_text(int array, int index) {

@@ -33,10 +33,6 @@ constexpr int kLargestTouchScale = 2;
 // own size; the generator puts the condition in its place.
 constexpr std::string_view kFormDoesNotFit = "(--form-does-not-fit)";
 
-std::uint32_t Resolve(layout::Colour colour) {
-  return layout::ResolveRgb(colour);
-}
-
 std::string Number(double value) {
   char text[32];
   const double rounded = std::round(value * 1000) / 1000;
@@ -127,9 +123,10 @@ std::string ControlRule(const ControlRecord& record) {
       IdSelector(layout::ObjectName(record)) + "{--left:" + std::to_string(place.left) +
       ";--top:" + std::to_string(place.top) + ";--width:" + std::to_string(place.width) +
       ";--height:" + std::to_string(place.height) +
-      ";background:" + HexColour(Resolve(record.background));
+      ";background:" + HexColour(layout::ResolveRgb(record.background));
   if (record.kind != ControlKind::Picture) {
-    rule += ";color:" + HexColour(Resolve(record.textColour)) + ";font:" + Font(record.font) +
+    rule += ";color:" + HexColour(layout::ResolveRgb(record.textColour)) +
+            ";font:" + Font(record.font) +
             ";--align:" + std::string(layout::AlignmentName(record.alignment));
   }
   return rule + "}\n";
@@ -181,8 +178,7 @@ std::string PageStyle(std::string_view common, std::span<const EmbeddedFont> fon
   // Not on "hover: none" alone: a browser without any pointing device reports it too.
   style += "@media (width>=" + std::to_string(form.width) +
            "px) and (height>=" + std::to_string(form.height) +
-           "px) and (pointer:coarse){:root{--px:min(" +
-           std::to_string(kLargestTouchScale) +
+           "px) and (pointer:coarse){:root{--px:min(" + std::to_string(kLargestTouchScale) +
            "px,100vw/var(--form-width),100vh/var(--form-height))}}\n";
   for (const ControlRecord& record : layout::kControls) {
     style += ControlRule(record);
@@ -191,8 +187,8 @@ std::string PageStyle(std::string_view common, std::span<const EmbeddedFont> fon
       ".picture img{width:" + Length(picture.width) + ";height:" + Length(picture.height) + "}\n";
   std::string stronger;
   for (const ControlRecord& record : layout::kControls) {
-    const std::uint32_t text = Resolve(record.textColour);
-    const std::uint32_t background = Resolve(record.background);
+    const std::uint32_t text = layout::ResolveRgb(record.textColour);
+    const std::uint32_t background = layout::ResolveRgb(record.background);
     if (record.kind != ControlKind::Picture && Contrast(text, background) < kMinimumContrast) {
       stronger += IdSelector(layout::ObjectName(record)) +
                   "{color:" + HexColour(Passing(text, background)) + "}\n";
@@ -205,7 +201,7 @@ std::string PageStyle(std::string_view common, std::span<const EmbeddedFont> fon
 }
 
 std::string FormBackground() {
-  return HexColour(Resolve(layout::kWindow.background));
+  return HexColour(layout::ResolveRgb(layout::kWindow.background));
 }
 
 }  // namespace web

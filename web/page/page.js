@@ -16,15 +16,11 @@ function boxOf(element) {
 // a language that the table lacks. The table holds every language and those of its tags that
 // differ from the tag without their last subtag.
 function decimalSeparator() {
-  const separators = new Map();
-  for (const [separator, tags] of Object.entries(decimalSeparators)) {
-    for (const tag of tags.split(' ')) {
-      separators.set(tag, separator);
-    }
-  }
+  const table = Object.entries(decimalSeparators);
   for (let tag = navigator.language; tag; tag = tag.slice(0, Math.max(0, tag.lastIndexOf('-')))) {
-    if (separators.has(tag)) {
-      return separators.get(tag);
+    const found = table.find(([, tags]) => ` ${tags} `.includes(` ${tag} `));
+    if (found) {
+      return found[0];
     }
   }
   const parts = new Intl.NumberFormat().formatToParts(1.5);
