@@ -36,7 +36,7 @@ cases=(
   1 't: stopped: "( cd / && false )" failed with status 1 (line 3); its output is above'
 
   'a pipeline: its statuses'
-  $'echo a | false | cat'
+  $'true | false | cat'
   1 't: stopped: the pipeline that ends in "cat" failed with statuses 0 1 0 (line 3); its output is above'
 
   'a command substitution, once'
