@@ -8,7 +8,7 @@
 import { readFileSync, statSync } from 'node:fs';
 import { basename } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
-import { launchChromium } from '../tools/chromium.mjs';
+import { launchChromium } from '../tests/web/browsers/chromium.mjs';
 
 const root = fileURLToPath(new URL('..', import.meta.url));
 // The web build names its page in build/web/page-file.

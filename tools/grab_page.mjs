@@ -8,7 +8,7 @@
 // script/screenshot --web builds the page and runs this.
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { launchChromium } from './chromium.mjs';
+import { launchChromium } from '../tests/web/browsers/chromium.mjs';
 
 const [pageFile, folder] = process.argv.slice(2);
 if (!pageFile || !folder) {

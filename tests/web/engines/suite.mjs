@@ -4,11 +4,11 @@
 // warnings. Each test names its engine, and each assertion its step.
 import assert from 'node:assert/strict';
 import { after, afterEach, before, describe, test } from 'node:test';
-import { launchChromium } from '../../../tools/chromium.mjs';
+import { launchChromium } from '../browsers/chromium.mjs';
 import {
   hostilePastes, inputs, layout, nativeAfterPastes, nativeRuns, pageUrl, results,
 } from '../native.mjs';
-import { engines } from './browsers.mjs';
+import { engines } from './drivers.mjs';
 
 // A desktop window, and a phone, on which the form is laid out for a hand where it does not fit.
 const viewports = [

@@ -2,8 +2,8 @@
 // WebDriver), so that one suite runs in both: open a page at a viewport, type keys, evaluate a
 // script, and collect the console's errors and warnings.
 import { Key } from 'selenium-webdriver';
-import { consoleProblems, launchFirefox, reportCssErrors } from '../../../tools/firefox.mjs';
-import { launchWebKit } from '../../../tools/webkit.mjs';
+import { consoleProblems, launchFirefox, reportCssErrors } from '../browsers/firefox.mjs';
+import { launchWebKit } from '../browsers/webkit.mjs';
 
 // Puts the focus in the element of the id.
 function focusScript(id) {

@@ -1,4 +1,5 @@
-// Debian's chromium, as Playwright launches it for the scripts that measure and draw the page.
+// Debian's chromium, as Playwright launches it for the page's tests, its benchmark and the
+// pictures of it.
 // Playwright never brings a browser of its own here (npm ci runs with
 // PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1), and the browser reaches for no network of its own.
 import { chromium } from '@playwright/test';
