@@ -37,7 +37,17 @@ async function startDriver(display, locale) {
   // WebKit takes the page's language from the driver's locale; LANGUAGE alone does not do.
   const lang = locale === 'en-US' ? 'C.UTF-8' : `${locale.replace('-', '_')}.UTF-8`;
   const driver = spawn(webDriverPath, [`--port=${port}`], {
-    env: { ...process.env, DISPLAY: display, LANG: lang, LC_ALL: lang },
+    env: {
+      ...process.env,
+      DISPLAY: display,
+      LANG: lang,
+      LC_ALL: lang,
+      // Xvfb has no GPU, and WebKit composites the page with OpenGL all the same, through Mesa's
+      // software renderer. On its first start for a user, while Mesa fills its shader cache,
+      // MiniBrowser lost keys typed into the page. Drawn without GL compositing, it loses none; a
+      // browser on a screen without a GPU has no use for it anyway.
+      WEBKIT_DISABLE_COMPOSITING_MODE: '1',
+    },
     stdio: ['ignore', 'ignore', 'inherit'],
   });
   const url = `http://127.0.0.1:${port}`;
