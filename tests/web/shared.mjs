@@ -117,53 +117,70 @@ export function relativeTo(rectangles, origin) {
 // Typing as a person types, through a keyboard: { name, focus(id), type(character), press(key),
 // evaluate(script, argument) }, where a key is a name ('Backspace', 'End', 'Tab') or 'Control+'
 // and a letter. After each key it waits until the page has received it and the box shows it,
-// so that nothing is read before the page has seen every key; a key that never reaches the page
-// fails as a lost key, and a box that does not show a key it received fails as the page's fault.
+// so that nothing is read before the page has seen every key. Nothing is typed again: a key that
+// the browser loses fails as a lost key, never as a wrong result, and one that the page refuses
+// or undoes fails as the page's fault.
 
-// How long a key may take to reach the page on a loaded machine.
+// How long a key may take to reach the box on a loaded machine.
 const keyDeadline = 10_000;
 
-// In the page: counts the keys pressed in it from the first call on, modifiers aside, and returns
-// the count.
+// In the page: from the first call on, counts the keys that go down in it (modifiers aside) and
+// the input events that enter text, and keeps the last key's events, which tell afterwards
+// whether the page cancelled them; returns the counts.
 function keyCountScript() {
-  if (window.keysReceived === undefined) {
-    window.keysReceived = 0;
+  if (window.keysSeen === undefined) {
+    const seen = { keys: 0, inputs: 0, events: [] };
+    window.keysSeen = seen;
     window.addEventListener('keydown', (event) => {
       if (!['Control', 'Shift', 'Alt', 'Meta'].includes(event.key)) {
-        window.keysReceived += 1;
+        seen.keys += 1;
+        seen.events = [event];
       }
     }, { capture: true });
+    window.addEventListener('beforeinput', (event) => seen.events.push(event), { capture: true });
+    window.addEventListener('input', () => {
+      seen.inputs += 1;
+    }, { capture: true });
   }
-  return window.keysReceived;
+  return { keys: window.keysSeen.keys, inputs: window.keysSeen.inputs };
 }
 
-// In the page: the box's text and selection, whether it has the focus, and the keys received.
+// In the page: the box's text and selection, whether it has the focus, the counts of
+// keyCountScript, and whether the page cancelled the last key.
 function boxScript(id) {
   const box = document.getElementById(id);
+  const { keys, inputs, events } = window.keysSeen;
   return {
     text: box.value,
     selected: [box.selectionStart, box.selectionEnd],
     focused: document.activeElement === box,
-    keys: window.keysReceived,
+    keys,
+    inputs,
+    cancelled: events.some((event) => event.defaultPrevented),
   };
 }
 
-// Sends one key and waits until the page has received it and `shows(box)` holds of the box; on
-// the deadline fails with `seen(box)`, which says what the box shows.
-async function sendKey(keyboard, id, key, shows, seen) {
+// Sends one key and waits until the page has received it and `shows(box)` holds of the box. On
+// the deadline it fails with `seen(box)`, what the box shows, and why: the key never reached the
+// page, the page cancelled it, or a key that enters text (`enters`) brought no input event.
+async function sendKey(keyboard, id, key, { enters, shows, seen }) {
   const before = await keyboard.evaluate(keyCountScript);
   await (key.length === 1 ? keyboard.type(key) : keyboard.press(key));
   const deadline = Date.now() + keyDeadline;
   for (;;) {
     const box = await keyboard.evaluate(boxScript, id);
-    const received = box.keys > before;
+    const received = box.keys > before.keys;
     if (received && shows(box)) {
       return;
     }
     if (Date.now() > deadline) {
-      throw new Error(received
-        ? `${keyboard.name}: ${seen(box)}, though the page received the key`
-        : `${keyboard.name}: the browser lost a key: ${seen(box)}`);
+      const [why, after] =
+        !received ? ['the browser lost a key: ', '']
+          : box.cancelled ? ['the page cancelled a key: ', '']
+            : enters && box.inputs === before.inputs
+              ? ['the browser lost a key: ', ' (it reached the page, but entered no text)']
+              : ['', ', though the browser took the key'];
+      throw new Error(`${keyboard.name}: ${why}${seen(box)}${after}`);
     }
     await sleep(10);
   }
@@ -171,6 +188,7 @@ async function sendKey(keyboard, id, key, shows, seen) {
 
 async function expectFocus(keyboard, id) {
   const deadline = Date.now() + keyDeadline;
+  await keyboard.evaluate(keyCountScript);
   while (!(await keyboard.evaluate(boxScript, id)).focused) {
     if (Date.now() > deadline) {
       throw new Error(`${keyboard.name}: ${id} does not have the focus`);
@@ -183,8 +201,11 @@ async function expectFocus(keyboard, id) {
 export async function pressKeys(keyboard, id, keys) {
   await expectFocus(keyboard, id);
   for (const key of keys) {
-    await sendKey(keyboard, id, key, () => true,
-      ({ text }) => `${id} holds '${text}' after ${key}`);
+    await sendKey(keyboard, id, key, {
+      enters: false,
+      shows: () => true,
+      seen: ({ text }) => `${id} holds '${text}' after ${key}`,
+    });
   }
 }
 
@@ -192,13 +213,18 @@ export async function pressKeys(keyboard, id, keys) {
 // character, each once the box shows the one before.
 export async function typeOver(keyboard, id, text) {
   await expectFocus(keyboard, id);
-  await sendKey(keyboard, id, 'Control+a',
-    (box) => box.selected[0] === 0 && box.selected[1] === box.text.length,
-    (box) => `Control+A selected ${box.selected.join(' to ')} of ${id}'s '${box.text}'`);
+  await sendKey(keyboard, id, 'Control+a', {
+    enters: false,
+    shows: (box) => box.selected[0] === 0 && box.selected[1] === box.text.length,
+    seen: (box) => `Control+A selected ${box.selected.join(' to ')} of ${id}'s '${box.text}'`,
+  });
   for (let typed = 1; typed <= text.length; ++typed) {
     const expected = text.slice(0, typed);
-    await sendKey(keyboard, id, text[typed - 1], (box) => box.text === expected,
-      (box) => `${id} holds '${box.text}' after typing '${expected}'`);
+    await sendKey(keyboard, id, text[typed - 1], {
+      enters: true,
+      shows: (box) => box.text === expected,
+      seen: (box) => `${id} holds '${box.text}' after typing '${expected}'`,
+    });
   }
 }
 
