@@ -146,7 +146,7 @@ function keyCountScript() {
 }
 
 // In the page: the box's text and selection, whether it has the focus, the counts of
-// keyCountScript, and whether the page cancelled the last key.
+// keyCountScript, where the last key went, and whether the page cancelled it.
 function boxScript(id) {
   const box = document.getElementById(id);
   const { keys, inputs, events } = window.keysSeen;
@@ -156,13 +156,15 @@ function boxScript(id) {
     focused: document.activeElement === box,
     keys,
     inputs,
+    keyTarget: events[0]?.target.id,
     cancelled: events.some((event) => event.defaultPrevented),
   };
 }
 
-// Sends one key and waits until the page has received it and `shows(box)` holds of the box. On
-// the deadline it fails with `seen(box)`, what the box shows, and why: the key never reached the
-// page, the page cancelled it, or a key that enters text (`enters`) brought no input event.
+// Sends one key and waits until the page has received it and `shows(box)` holds of the box. It
+// fails with `seen(box)`, what the box shows, and why: at once where the key went to another
+// element, which took the focus; on the deadline where the key never reached the page, the page
+// cancelled it, or a key that enters text (`enters`) brought no input event.
 async function sendKey(keyboard, id, key, { enters, shows, seen }) {
   const before = await keyboard.evaluate(keyCountScript);
   await (key.length === 1 ? keyboard.type(key) : keyboard.press(key));
@@ -170,6 +172,10 @@ async function sendKey(keyboard, id, key, { enters, shows, seen }) {
   for (;;) {
     const box = await keyboard.evaluate(boxScript, id);
     const received = box.keys > before.keys;
+    if (received && box.keyTarget !== id) {
+      throw new Error(`${keyboard.name}: the key went to ${box.keyTarget || 'the page'}, which ` +
+        `took the focus from ${id}: ${seen(box)}`);
+    }
     if (received && shows(box)) {
       return;
     }

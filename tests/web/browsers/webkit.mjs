@@ -42,10 +42,10 @@ async function startDriver(display, locale) {
       DISPLAY: display,
       LANG: lang,
       LC_ALL: lang,
-      // Xvfb has no GPU, and WebKit composites the page with OpenGL all the same, through Mesa's
-      // software renderer. On its first start for a user, while Mesa fills its shader cache,
-      // MiniBrowser lost keys typed into the page. Drawn without GL compositing, it loses none; a
-      // browser on a screen without a GPU has no use for it anyway.
+      // Xvfb has no GPU, yet WebKit composites the page with OpenGL, through Mesa's software
+      // renderer. On a user's first start, while Mesa fills its empty shader cache, that holds
+      // back the page's first frame, in which WebKit gives the autofocus box the focus. A browser
+      // on a screen without a GPU has no use for GL compositing.
       WEBKIT_DISABLE_COMPOSITING_MODE: '1',
     },
     stdio: ['ignore', 'ignore', 'inherit'],
