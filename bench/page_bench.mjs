@@ -8,20 +8,18 @@
 import { readFileSync, statSync } from 'node:fs';
 import { basename } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
-import { launchChromium } from '../tools/chromium.mjs';
+import { launchChromium } from '../tests/web/browsers/chromium.mjs';
+import { idSelector, pageFile, phone } from '../tests/web/shared.mjs';
 
-const root = fileURLToPath(new URL('..', import.meta.url));
-// The web build names its page in build/web/page-file.
-const pageFile = readFileSync(`${root}build/web/page-file`, 'utf8').trim();
-const calculator = { file: `${root}build/web/${pageFile}`, box: 'D(1)' };
-const bare = { file: `${root}bench/web/bare.html`, box: 'box' };
+const calculator = { file: pageFile, box: 'D(1)' };
+const bare = { file: fileURLToPath(new URL('web/bare.html', import.meta.url)), box: 'box' };
 const runs = Number(process.argv[2] ?? 10);
 const keys = 400;
 const rounds = 4;  // keys are typed into the two pages in turn, keys / rounds at a time
 const locale = 'en-US';  // the page writes results with the browser's decimal separator
 const devices = [
   { name: 'desktop', viewport: { width: 1280, height: 720 } },
-  { name: 'phone', viewport: { width: 360, height: 740 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  { name: 'phone', ...phone },
 ];
 
 if (!Number.isInteger(runs) || runs < 1) {
@@ -98,7 +96,7 @@ async function resultsInPlace(page) {
   const boxes = await page.evaluate(() => Array.from(
     document.querySelectorAll('input[id^="R("]'),
     (box) => ({ id: box.id, text: box.value, markup: box.defaultValue })));
-  const degrees = await page.inputValue('[id="D(1)"]');
+  const degrees = await page.inputValue(idSelector('D(1)'));
   const angle = boxes.find((box) => box.id === 'R(0)');
   if (!angle || !radiansShown(degrees, angle.text)) {
     throw new Error(`R(0) shows '${angle?.text}', not ${degrees} degrees in radians`);
@@ -145,7 +143,7 @@ async function readyForKeys(browser, { file, box }, device) {
                               angle ? angle.value : null]);
     });
   });
-  const selector = `[id="${box}"]`;
+  const selector = idSelector(box);
   await page.fill(selector, '12');
   await page.focus(selector);
   await page.keyboard.press('End');
@@ -228,13 +226,13 @@ try {
       const pastes = [];
       for (let run = 0; run < 3; ++run) {
         await page.evaluate(() => (window.keystrokes.length = 0));
-        await page.fill('[id="D(0)"]', '9'.repeat(1_000_000));
+        await page.fill(idSelector('D(0)'), '9'.repeat(1_000_000));
         const [[fromDispatch]] = await page.evaluate(() => window.keystrokes);
-        if ((await page.inputValue('[id="R(1)"]')) !== '') {
+        if ((await page.inputValue(idSelector('R(1)'))) !== '') {
           throw new Error('after a million digits in D(0), R(1) is not empty');
         }
         pastes.push(fromDispatch);
-        await page.fill('[id="D(0)"]', '0.20');
+        await page.fill(idSelector('D(0)'), '0.20');
       }
       console.log(`page: a paste of 1 000 000 digits, median of 3, from its input event to the ` +
                   `last result written: ${milliseconds(median(pastes), 1)} ms (goal 1000 ms)`);

@@ -77,8 +77,8 @@ build_page_for_browser() {  # builds the page (script/web) and what drives a bro
 }
 
 install_playwright() {  # installs the npm packages of package-lock.json, Playwright among them
-  # Playwright drives Debian's chromium (tools/chromium.mjs), puppeteer-core its firefox-esr
-  # (tools/firefox.mjs): neither may ever fetch a browser.
+  # Playwright drives Debian's chromium, puppeteer-core its firefox-esr (tests/web/browsers/):
+  # neither may ever fetch a browser.
   export PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1
   local status=0
   npm ci --no-audit --no-fund --no-update-notifier || status=$?

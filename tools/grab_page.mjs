@@ -8,7 +8,8 @@
 // script/screenshot --web builds the page and runs this.
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { launchChromium } from './chromium.mjs';
+import { keyboardOf, launchChromium } from '../tests/web/browsers/chromium.mjs';
+import { idSelector, phone, phoneAboveKeyboard, typeInto } from '../tests/web/shared.mjs';
 
 const [pageFile, folder] = process.argv.slice(2);
 if (!pageFile || !folder) {
@@ -18,26 +19,22 @@ if (!pageFile || !folder) {
 
 const pictures = [
   { file: 'web-desktop.png', viewport: { width: 800, height: 560 }, deviceScaleFactor: 1 },
-  {
-    file: 'web-phone.png',
-    viewport: { width: 360, height: 740 },
-    deviceScaleFactor: 2,
-    isMobile: true,
-    hasTouch: true,
-  },
+  // The tests' phone, drawn at 2 device pixels to the CSS pixel to keep the picture small.
+  { file: 'web-phone.png', ...phone, deviceScaleFactor: 2 },
 ];
 const angle = '147.5';
-// A phone's keyboard takes about 45% of its screen.
-const keyboard = { file: 'web-phone-keyboard.png', height: 400 };
+const keyboardPictureFile = 'web-phone-keyboard.png';
 
 // The phone with D(1) focused, its viewport shortened as an open keyboard shortens it, and then
 // scrolled by a finger until the first result stands below the box, which stays at the top.
-async function keyboardPicture(browser, page, viewport) {
+async function keyboardPicture(browser, page) {
+  const viewport = phoneAboveKeyboard;
   await page.setViewportSize(viewport);
   const shots = [await page.screenshot()];
-  const top = await page.locator('[id="R(0)"]').evaluate((box) => box.getBoundingClientRect().top);
-  const caption = await page.locator('[id="Label2(7)"]').evaluate((label) =>
-    label.getBoundingClientRect().height);
+  const top = await page.locator(idSelector('R(0)'))
+    .evaluate((box) => box.getBoundingClientRect().top);
+  const caption = await page.locator(idSelector('Label2(7)'))
+    .evaluate((label) => label.getBoundingClientRect().height);
   await page.mouse.wheel(0, top - caption - 80);
   await page.waitForFunction(() => document.getElementById('R(0)').getBoundingClientRect().top < 200);
   if (!(await page.evaluate(() => document.activeElement.id === 'D(1)'))) {
@@ -54,7 +51,7 @@ async function keyboardPicture(browser, page, viewport) {
   await sheet.setContent('<body style="margin:0;padding:16px;display:flex;gap:16px;' +
     `background:#555">${images.join('')}</body>`);
   await sheet.evaluate(() => Promise.all(Array.from(document.images, (img) => img.decode())));
-  const path = join(folder, keyboard.file);
+  const path = join(folder, keyboardPictureFile);
   await sheet.screenshot({ path });
   console.log(`wrote ${path}`);
   await sheet.close();
@@ -69,28 +66,21 @@ try {
     page.on('pageerror', (error) => errors.push(error.message));
     await page.goto(pathToFileURL(pageFile).href);
     await page.evaluate(() => document.fonts.ready);
-    const box = page.locator('[id="D(1)"]');
-    const result = page.locator('[id="R(0)"]');
+    const result = page.locator(idSelector('R(0)'));
     const before = await result.inputValue();
-    if (device.hasTouch) {
-      await box.tap();
-    } else {
-      await box.click();
-    }
-    await box.selectText();
-    await page.keyboard.type(angle);
+    await typeInto(keyboardOf(page, { tap: device.hasTouch }), 'D(1)', angle);
     const after = await result.inputValue();
     if (errors.length > 0) {
       throw new Error(`${file}: the page's script failed: ${errors.join('; ')}`);
     }
-    if ((await box.inputValue()) !== angle || after === before || !after.includes(',')) {
+    if (after === before || !after.includes(',')) {
       throw new Error(`${file}: after typing ${angle}, R(0) went from '${before}' to '${after}'`);
     }
     const path = join(folder, file);
     await page.screenshot({ path });
     console.log(`wrote ${path}`);
     if (device.isMobile) {
-      await keyboardPicture(browser, page, { ...device.viewport, height: keyboard.height });
+      await keyboardPicture(browser, page);
     }
     await context.close();
   }

@@ -1,28 +1,13 @@
 // A screen reader hears the same names as on the desktop, and axe finds nothing wrong but the
 // layout's own faint colours, which give way under a request for more contrast.
-import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
-import { boxes, byId, expect, layout, pageUrl, test } from './support.mjs';
-
-const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-
-// The boxes whose layout colours fall short of WCAG's contrast: the green of the inputs and
-// the red of the velocity.
-const faintBoxes = ['D(0)', 'D(1)', 'D(3)', 'D(4)', 'R(10)'];
-
-async function axeViolations(page) {
-  await page.evaluate(axeSource);
-  const { violations } = await page.evaluate(() => window.axe.run(document));
-  return violations.map((violation) => ({
-    id: violation.id,
-    targets: violation.nodes.map((node) => node.target.join(' ')).sort(),
-  }));
-}
+import {
+  axeViolations, boxes, byId, cssRgb, expect, faint, faintContrast, inputs, keyboardOf, layout,
+  pageUrl, test, typeOver,
+} from './support.mjs';
 
 test('axe finds no violation but the contrast of the layout\'s own colours', async ({ page }) => {
   await page.goto(pageUrl);
-  const selectors = faintBoxes.map((id) => `#${id.replace(/[()]/g, '\\$&')}`).sort();
-  expect(await axeViolations(page)).toEqual([{ id: 'color-contrast', targets: selectors }]);
+  expect(await axeViolations(page)).toEqual([faintContrast]);
 });
 
 for (const media of [{ contrast: 'more' }, { forcedColors: 'active' }]) {
@@ -33,7 +18,7 @@ for (const media of [{ contrast: 'more' }, { forcedColors: 'active' }]) {
   });
 }
 
-test('more contrast darkens the faint colours and no other', async ({ page }) => {
+test('more contrast gives the faint colours the generator\'s stronger ones, and no other', async ({ page }) => {
   const colours = () => page.evaluate((ids) => Object.fromEntries(
     ids.map((id) => [id, getComputedStyle(document.getElementById(id)).color])),
   layout.controls.map((control) => control.id));
@@ -42,8 +27,12 @@ test('more contrast darkens the faint colours and no other', async ({ page }) =>
   await page.emulateMedia({ contrast: 'more' });
   const stronger = await colours();
   const changed = Object.keys(usual).filter((id) => usual[id] !== stronger[id]).sort();
-  expect(changed).toEqual([...faintBoxes].sort());
-  expect(stronger['R(10)']).not.toBe('rgb(0, 0, 0)');
+  expect(faint, 'the controls whose colour falls short').not.toEqual([]);
+  expect(changed).toEqual(faint.map(({ id }) => id).sort());
+  for (const control of faint) {
+    expect(usual[control.id], control.id).toBe(cssRgb(control.textColour.rgb));
+    expect(stronger[control.id], control.id).toBe(cssRgb(control.strongerTextColour.rgb));
+  }
 });
 
 test('every box has its spoken name and panel, and result boxes say they are read-only', async ({ page }) => {
@@ -68,9 +57,9 @@ test('the keyboard alone reaches, edits and copies every box', async ({ page, co
   await context.grantPermissions(['clipboard-read', 'clipboard-write']);
   await page.goto(pageUrl);
   // From the diameter to the slope, typing over each input.
-  for (const text of ['0.30', '90', '0.013', '2']) {
-    await page.keyboard.press('ControlOrMeta+A');
-    await page.keyboard.type(text);
+  const keyboard = keyboardOf(page);
+  for (const [i, text] of ['0.30', '90', '0.013', '2'].entries()) {
+    await typeOver(keyboard, inputs[i].id, text);
     await page.keyboard.press('Tab');
   }
   expect(await page.evaluate(() => document.activeElement.id)).toBe('R(0)');

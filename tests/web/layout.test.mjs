@@ -1,38 +1,47 @@
-// The page shows the window as the layout table has it wherever it fits: every control in its
-// place, the captions in their embedded faces, Tab in the table's order; on a phone the same
-// controls stand in a column (phone.test.mjs).
-import { byId, decodePng, expect, layout, pageUrl, test } from './support.mjs';
+// The page shows the window as the layout table has it wherever it fits: the form whole and
+// centred, every control in its place, at the form's own size or, on a touch screen larger than
+// it, larger; the captions in their embedded faces, Tab in the table's order, and sharp borders
+// at any scale. Where it does not fit, the same controls stand in a column (phone.test.mjs).
+import { PNG } from 'pngjs';
+import {
+  byId, expect, idSelector, layout, pageUrl, rectanglesScript, relativeTo, sideways, test,
+} from './support.mjs';
 
-const { width: formWidth, height: formHeight } = layout.window.pixels;
+const { name: formId, pixels: { width: formWidth, height: formHeight } } = layout.window;
 
-// Each control's rectangle relative to the form's top-left corner, in CSS pixels.
-async function rectangles(page) {
-  return page.evaluate(({ formId, ids }) => {
-    const form = document.getElementById(formId).getBoundingClientRect();
-    return Object.fromEntries(ids.map((id) => {
-      const { left, top, width, height } = document.getElementById(id).getBoundingClientRect();
-      return [id, { left: left - form.left, top: top - form.top, width, height, form }];
-    }));
-  }, { formId: layout.window.name, ids: layout.controls.map((control) => control.id) });
-}
-
-// The desktop window's rule: twips to whole pixels, as layout.json gives them.
-test('every control stands where the table puts it, in a form centred in the viewport', async ({ page }) => {
-  await page.setViewportSize({ width: 1024, height: 700 });
-  await page.goto(pageUrl);
-  const shown = await rectangles(page);
-  const { form } = shown['lblTit'];
-  expect(form.width).toBeCloseTo(formWidth, 2);
-  expect(form.height).toBeCloseTo(formHeight, 2);
-  expect(form.left + form.width / 2).toBeCloseTo(1024 / 2, 0);
-  expect(form.top + form.height / 2).toBeCloseTo(700 / 2, 0);
-  for (const control of layout.controls) {
-    const rectangle = shown[control.id];
-    for (const side of ['left', 'top', 'width', 'height']) {
-      expect(rectangle[side], `${control.id} ${side}`).toBeCloseTo(control.pixels[side], 2);
+// Where the form fits, with a mouse or with touch, it is the form at its size or larger: each
+// control where the table puts it, in whole pixels as layout.json gives them, scaled with the form.
+for (const { viewport, touch, scale } of [
+  { viewport: { width: formWidth, height: formHeight }, touch: false, scale: 1 },
+  { viewport: { width: 1280, height: 800 }, touch: false, scale: 1 },
+  { viewport: { width: formWidth, height: formHeight }, touch: true, scale: 1 },
+  { viewport: { width: 1024, height: 768 }, touch: true, scale: Math.min(2, 1024 / formWidth, 768 / formHeight) },
+  { viewport: { width: 1366, height: 1024 }, touch: true, scale: 2 },
+]) {
+  const name = `${viewport.width} x ${viewport.height}${touch ? ', touch' : ''}`;
+  test(`at ${name} the form stands whole and centred, at ${scale.toFixed(3)} times its size`, async ({ browser }) => {
+    const context = await browser.newContext(
+      { viewport, ...(touch ? { hasTouch: true, isMobile: true } : {}) });
+    const page = await context.newPage();
+    await page.goto(pageUrl);
+    const ids = [formId, ...layout.controls.map(({ id }) => id)];
+    const shown = await page.evaluate(rectanglesScript, ids);
+    const form = shown[formId];
+    expect(form.width).toBeCloseTo(formWidth * scale, 1);
+    expect(form.height).toBeCloseTo(formHeight * scale, 1);
+    expect(form.left + form.width / 2).toBeCloseTo(viewport.width / 2, 0);
+    expect(form.top + form.height / 2).toBeCloseTo(viewport.height / 2, 0);
+    const controls = relativeTo(shown, formId);
+    for (const control of layout.controls) {
+      for (const side of ['left', 'top', 'width', 'height']) {
+        expect(controls[control.id][side], `${control.id} ${side}`)
+          .toBeCloseTo(control.pixels[side] * scale, scale === 1 ? 2 : 0);
+      }
     }
-  }
-});
+    expect(await sideways(page)).toBeLessThanOrEqual(0);
+    await context.close();
+  });
+}
 
 test('captions, initial texts and kinds are the table\'s', async ({ page }) => {
   await page.goto(pageUrl);
@@ -65,7 +74,7 @@ test('captions are drawn bold in the embedded stand-ins of their faces', async (
     style.bold === font.bold && style.italic === font.italic).standInFile;
   for (const control of layout.controls.filter((c) => c.kind === 'label')) {
     const { nodeId } = await session.send('DOM.querySelector',
-      { nodeId: root.nodeId, selector: `[id="${control.id}"]` });
+      { nodeId: root.nodeId, selector: idSelector(control.id) });
     const { fonts } = await session.send('CSS.getPlatformFontsForNode', { nodeId });
     expect(fonts, control.id).toHaveLength(1);
     expect(fonts[0].familyName, control.id).toBe(standIns[control.font.face]);
@@ -114,41 +123,6 @@ test('tabbing into the box below the form neither scrolls nor shifts the form', 
   expect(await where()).toEqual(before);
 });
 
-test.describe('on a phone', () => {
-  test.use({ viewport: { width: 360, height: 740 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
-
-  test('the controls stand in a column as wide as the screen, and a tap opens a full keyboard', async ({ page }) => {
-    await page.goto(pageUrl);
-    const fit = await page.evaluate(() => ({
-      scrollWidth: document.documentElement.scrollWidth,
-      clientWidth: document.documentElement.clientWidth,
-      form: document.querySelector('main').getBoundingClientRect().toJSON(),
-    }));
-    expect(fit.scrollWidth).toBeLessThanOrEqual(fit.clientWidth);
-    expect(fit.form.left).toBe(0);
-    expect(fit.form.top, 'at the top, above where a keyboard opens').toBe(0);
-    expect(fit.form.width).toBe(360);
-    // Not the form scaled down: each box under its caption, across the column.
-    const shown = await rectangles(page);
-    for (const box of layout.controls.filter((control) => control.caption &&
-      control.pixels.top < formHeight)) {
-      const [rectangle, caption] = [shown[box.id], shown[box.caption]];
-      expect(rectangle.top, box.id).toBeGreaterThanOrEqual(caption.top + caption.height);
-      expect(rectangle.width, box.id).toBeGreaterThan(300);
-    }
-
-    const slope = byId(page, 'D(4)');
-    await slope.tap();
-    await expect(slope).toBeFocused();
-    // A text keyboard, not a numeric one: "." and "-" are on every phone's.
-    expect(await slope.evaluate((node) => [node.type, node.inputMode])).toEqual(['text', '']);
-    await page.keyboard.press('ControlOrMeta+A');
-    await page.keyboard.type('-1.5');
-    await expect(slope).toHaveValue('-1.5');
-    await expect(byId(page, 'R(10)')).toHaveValue('');
-  });
-});
-
 // A browser zoom is a change of the device pixels to the CSS pixel, as a screen's scale is.
 // Emulated pixel ratios snap edges in CSS pixels, unlike a real screen: each ratio gets a browser
 // of its own whose screen has that scale.
@@ -168,17 +142,21 @@ for (const ratio of [0.5, 0.75, 1, 1.25, 1.5, 1.75, 2, 3]) {
         expect(sharp, 'the picture\'s 2x drawing').toBe(true);
       }
 
-      const shot = await decodePng(await page.screenshot({ scale: 'device' }));
-      const background = shot.rgb(1, 1);
+      const shot = PNG.sync.read(await page.screenshot({ scale: 'device' }));
+      const rgb = (x, y) => {
+        const at = (y * shot.width + x) * 4;
+        return Array.from(shot.data.subarray(at, at + 3));
+      };
+      const background = rgb(1, 1);
       // Along each side of a flat border, from outside inwards: the background, then at once a
       // black pixel, never a blend of the two.
       const side = (id, points) => {
         for (const [x, y, dx, dy] of points) {
           let step = 0;
-          while (step < 4 && shot.rgb(x + step * dx, y + step * dy).join() === background.join()) {
+          while (step < 4 && rgb(x + step * dx, y + step * dy).join() === background.join()) {
             ++step;
           }
-          expect(shot.rgb(x + step * dx, y + step * dy), `${id} at ${x},${y}`).toEqual([0, 0, 0]);
+          expect(rgb(x + step * dx, y + step * dy), `${id} at ${x},${y}`).toEqual([0, 0, 0]);
         }
       };
       for (const control of layout.controls.filter((c) => c.kind === 'label')) {

@@ -5,7 +5,7 @@ import { test as plain } from '@playwright/test';
 import { spawn } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { byId, expect, pageFile, pageUrl, siteFolder, test } from './support.mjs';
+import { byId, expect, pageFile, pageUrl, siteFolder, test, title } from './support.mjs';
 
 test('opened from disk it works with every network request refused', async ({ page, context }) => {
   await context.setOffline(true);
@@ -108,7 +108,7 @@ plain('served from its site it installs, and reloads offline', async ({ playwrig
   }
   await context.setOffline(true);
   await page.reload();
-  await expect(page).toHaveTitle('CALCULO MANUAL');
+  await expect(page).toHaveTitle(title);
   await byId(page, 'D(1)').fill('90');
   await expect(byId(page, 'R(0)')).toHaveValue('1.5708');
   expect(errors).toEqual([]);

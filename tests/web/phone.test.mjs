@@ -1,74 +1,66 @@
 // Where the form does not fit the viewport at its own size, the same controls stand in one column
 // for a hand: readable text, boxes a thumb can hit, no sideways scrolling, the reading order top
 // to bottom, and a focused box that stays in view above a phone's keyboard. Where the form fits,
-// it is the form; on a touch screen larger than it, the form grows.
-import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
+// it is the form (layout.test.mjs).
 import {
-  byId, expect, inputs, layout, nativeRuns, pageUrl, resultTexts, test,
+  axeViolations, byId, cssRgb, expect, faintContrast, inputs, keyboardOf, layout, nativeRuns,
+  outside, pageUrl, phone, phoneAboveKeyboard, rectanglesScript, resultTexts, sideways, test,
+  typeOver, typeReferenceRun,
 } from './support.mjs';
 
-const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const wcag22 = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'];
-// The boxes whose layout colours fall short of WCAG's contrast, as on the desktop.
-const faintBoxes = ['D(0)', 'D(1)', 'D(3)', 'D(4)', 'R(10)'];
-
 const { width: formWidth, height: formHeight } = layout.window.pixels;
-const phone = { deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 // Upright phones, a width each, with their usual heights.
-const phones = [[320, 568], [360, 740], [390, 844], [412, 915]];
-// The controls that the window never shows: wholly outside its client area.
-const outside = layout.controls.filter(({ pixels: p }) => p.left >= formWidth ||
-  p.top >= formHeight || p.left + p.width <= 0 || p.top + p.height <= 0).map((c) => c.id);
-const shown = layout.readingOrder.filter((id) => !outside.includes(id));
-const isBox = (id) => layout.controls.find((c) => c.id === id).spokenName !== undefined;
+const phones = [
+  { width: 320, height: 568 },
+  phone.viewport,
+  { width: 390, height: 844 },
+  { width: 412, height: 915 },
+];
+const outsideIds = outside.map(({ id }) => id);
+const shown = layout.readingOrder.filter((id) => !outsideIds.includes(id));
+const controlOf = (id) => layout.controls.find((control) => control.id === id);
 
-// What the page shows of each control, in CSS pixels of the page (not of the viewport).
-async function measure(page) {
-  return page.evaluate((ids) => Object.fromEntries(ids.map((id) => {
+// In the page: each control's text size and colours, and whether its element cuts its text off.
+function stylesScript(ids) {
+  return Object.fromEntries(ids.map((id) => {
     const node = document.getElementById(id);
-    const { left, top, right, bottom, width, height } = node.getBoundingClientRect();
     const style = getComputedStyle(node);
     return [id, {
-      left, right, width, height, top: top + scrollY, bottom: bottom + scrollY,
       fontSize: parseFloat(style.fontSize),
       color: style.color,
       background: style.backgroundColor,
-      // Text that its element cuts off.
       cut: node.tagName !== 'INPUT' && node.tagName !== 'DIV' &&
         (node.scrollWidth > node.clientWidth + 0.5 || node.scrollHeight > node.clientHeight + 0.5),
     }];
-  })), layout.readingOrder);
-}
-
-async function sideways(page) {
-  return page.evaluate(() => document.documentElement.scrollWidth - document.documentElement.clientWidth);
-}
-
-async function axeViolations(page, tags) {
-  await page.evaluate(axeSource);
-  const { violations } = await page.evaluate(
-    (runOnly) => window.axe.run(document, { runOnly: { type: 'tag', values: runOnly } }), tags);
-  return violations.map((violation) => ({
-    id: violation.id,
-    targets: violation.nodes.map((node) => node.target.join(' ')).sort(),
   }));
 }
 
-const rgb = (hex) => `rgb(${[1, 3, 5].map((at) => parseInt(hex.slice(at, at + 2), 16)).join(', ')})`;
+// What the page shows of each control: its rectangle in the page (not in the viewport), and its
+// text.
+async function measure(page) {
+  const rectangles = await page.evaluate(rectanglesScript, layout.readingOrder);
+  const styles = await page.evaluate(stylesScript, layout.readingOrder);
+  return Object.fromEntries(layout.readingOrder.map((id) =>
+    [id, { ...rectangles[id], ...styles[id] }]));
+}
 
-for (const [width, height] of phones) {
+for (const viewport of phones) {
+  const { width } = viewport;
   test.describe(`on a phone ${width} px wide`, () => {
-    test.use({ ...phone, viewport: { width, height } });
+    test.use({ ...phone, viewport });
 
     test('one column in the reading order, readable, for a thumb, nothing cut off', async ({ page }) => {
       await page.goto(pageUrl);
       await page.evaluate(() => document.fonts.ready);
       expect(await sideways(page), 'sideways scrolling').toBeLessThanOrEqual(0);
+      // As wide as the screen, and at the top, above where a keyboard opens.
+      const [form] = Object.values(await page.evaluate(rectanglesScript, [layout.window.name]));
+      expect([form.left, form.top, form.width]).toEqual([0, 0, width]);
       const seen = await measure(page);
       let above = -Infinity;
       for (const id of shown) {
-        const control = layout.controls.find((c) => c.id === id);
+        const control = controlOf(id);
         const at = seen[id];
         // Top to bottom in the reading order, each below the one before it.
         expect(at.top, `${id} below what is read before it`).toBeGreaterThanOrEqual(above - 0.5);
@@ -76,7 +68,7 @@ for (const [width, height] of phones) {
         expect(at.left, id).toBeGreaterThanOrEqual(0);
         expect(at.right, id).toBeLessThanOrEqual(width);
         expect(at.cut, `${id}'s text cut off`).toBe(false);
-        if (isBox(id)) {
+        if (control.spokenName !== undefined) {
           expect(at.fontSize, `${id}'s text`).toBeGreaterThanOrEqual(16);
           expect(at.height, `${id}'s height`).toBeGreaterThanOrEqual(44);
           // As wide as the column: as wide as the widest header.
@@ -86,11 +78,11 @@ for (const [width, height] of phones) {
         }
         if (control.kind !== 'picture') {
           // The layout's colours: the same elements as the form's, the same rules.
-          expect(at.color, `${id}'s text`).toBe(rgb(control.textColour.rgb));
-          expect(at.background, `${id}'s background`).toBe(rgb(control.background.rgb));
+          expect(at.color, `${id}'s text`).toBe(cssRgb(control.textColour.rgb));
+          expect(at.background, `${id}'s background`).toBe(cssRgb(control.background.rgb));
         }
       }
-      for (const id of outside) {
+      for (const id of outsideIds) {
         expect(seen[id].height, `${id} out of view`).toBe(0);
       }
       const drawing = await page.locator('.picture img').evaluate((img) =>
@@ -101,30 +93,34 @@ for (const [width, height] of phones) {
 
     test('axe, with the WCAG 2.2 AA rules, finds nothing but the layout\'s own contrast', async ({ page }) => {
       await page.goto(pageUrl);
-      const selectors = faintBoxes.map((id) => `#${id.replace(/[()]/g, '\\$&')}`).sort();
-      expect(await axeViolations(page, wcag22)).toEqual([{ id: 'color-contrast', targets: selectors }]);
-    });
-
-    test('the reference runs typed key by key give the native texts', async ({ page }) => {
-      await page.goto(pageUrl);
-      for (const run of nativeRuns('.')) {
-        for (const [i, text] of run.typed.entries()) {
-          if (text !== '') {
-            const box = byId(page, inputs[i].id);
-            await box.tap();
-            await page.keyboard.press('ControlOrMeta+A');
-            await page.keyboard.type(text);
-            await expect(box).toHaveValue(text);
-          }
-        }
-        expect(await resultTexts(page), `after ${run.typed.join(' / ')}`).toEqual(run.results);
-      }
+      const found = await axeViolations(page, { runOnly: { type: 'tag', values: wcag22 } });
+      expect(found).toEqual([faintContrast]);
     });
   });
 }
 
 test.describe('on a phone', () => {
-  test.use({ ...phone, viewport: { width: 390, height: 844 } });
+  test.use(phone);
+
+  // The width of the column cannot change a result: the runs are typed on one phone.
+  test('the reference runs typed key by key give the native texts', async ({ page }) => {
+    await page.goto(pageUrl);
+    for (const run of nativeRuns('.')) {
+      await typeReferenceRun(keyboardOf(page, { tap: true }), run);
+      expect(await resultTexts(page), `after ${run.typed.join(' / ')}`).toEqual(run.results);
+    }
+  });
+
+  test('a tap opens a full text keyboard', async ({ page }) => {
+    await page.goto(pageUrl);
+    const slope = byId(page, 'D(4)');
+    await slope.tap();
+    await expect(slope).toBeFocused();
+    // A text keyboard, not a numeric one: "." and "-" are on every phone's.
+    expect(await slope.evaluate((node) => [node.type, node.inputMode])).toEqual(['text', '']);
+    await typeOver(keyboardOf(page), 'D(4)', '-1.5');
+    await expect(byId(page, 'R(10)')).toHaveValue('');
+  });
 
   test('the tab order and the spoken names are the form\'s, the box outside it included', async ({ page }) => {
     await page.goto(pageUrl);
@@ -150,13 +146,13 @@ test.describe('on a phone', () => {
       return top >= 0 && bottom <= innerHeight;
     }, id);
     for (const box of inputs) {
-      await page.setViewportSize({ width: 390, height: 844 });
+      await page.setViewportSize(phone.viewport);
       await page.evaluate(() => scrollTo(0, 0));
       await byId(page, box.id).tap();
-      await page.setViewportSize({ width: 390, height: 420 });
+      await page.setViewportSize(phoneAboveKeyboard);
       await expect.poll(() => inView(box.id), `${box.id} above the keyboard`).toBe(true);
       // Its caption too.
-      expect(await inView(layout.controls.find((c) => c.id === box.id).caption), box.id).toBe(true);
+      expect(await inView(box.caption), box.id).toBe(true);
 
       // Scrolled by a finger down to the last result: the focus and the keyboard stay.
       await page.mouse.wheel(0, 5000);
@@ -171,8 +167,7 @@ test.describe('on a phone', () => {
     await expect.poll(() => top('R(10)')).toBeCloseTo(64, -1);
     const scrolled = await page.evaluate(() => scrollY);
     const before = await byId(page, 'R(10)').inputValue();
-    await page.keyboard.press('ControlOrMeta+A');
-    await page.keyboard.type('0.5');
+    await typeOver(keyboardOf(page), 'D(4)', '0.5');
     await expect(byId(page, 'R(10)')).not.toHaveValue(before);
     expect(await page.evaluate(() => scrollY)).toBe(scrolled);
     const [slope, velocity] = await Promise.all(['D(4)', 'R(10)'].map((id) => byId(page, id).boundingBox()));
@@ -182,15 +177,16 @@ test.describe('on a phone', () => {
   });
 });
 
+// The first three upright phones, turned on their side.
 test.describe('on a phone on its side', () => {
-  for (const [width, height] of [[568, 320], [740, 360], [844, 390]]) {
+  for (const { width: height, height: width } of phones.slice(0, 3)) {
     test(`${width} x ${height}: each caption beside its box, readable, for a thumb`, async ({ browser }) => {
       const context = await browser.newContext({ ...phone, viewport: { width, height } });
       const page = await context.newPage();
       await page.goto(pageUrl);
       expect(await sideways(page), 'sideways scrolling').toBeLessThanOrEqual(0);
       const seen = await measure(page);
-      for (const box of layout.controls.filter((c) => c.caption && !outside.includes(c.id))) {
+      for (const box of layout.controls.filter((c) => c.caption && !c.outside)) {
         const [at, caption] = [seen[box.id], seen[box.caption]];
         expect(at.fontSize, box.id).toBeGreaterThanOrEqual(16);
         expect(at.height, box.id).toBeGreaterThanOrEqual(44);
@@ -202,48 +198,6 @@ test.describe('on a phone on its side', () => {
     });
   }
 });
-
-// Each control's rectangle relative to the form, in CSS pixels.
-async function rectangles(page) {
-  return page.evaluate(({ formId, ids }) => {
-    const form = document.getElementById(formId).getBoundingClientRect();
-    return {
-      form: form.toJSON(),
-      controls: Object.fromEntries(ids.map((id) => {
-        const { left, top, width, height } = document.getElementById(id).getBoundingClientRect();
-        return [id, { left: left - form.left, top: top - form.top, width, height }];
-      })),
-    };
-  }, { formId: layout.window.name, ids: layout.controls.map((control) => control.id) });
-}
-
-// Where the form fits, with a mouse or with touch, it is the form at its size or larger.
-for (const { viewport, touch, scale } of [
-  { viewport: { width: formWidth, height: formHeight }, touch: false, scale: 1 },
-  { viewport: { width: 1280, height: 800 }, touch: false, scale: 1 },
-  { viewport: { width: formWidth, height: formHeight }, touch: true, scale: 1 },
-  { viewport: { width: 1024, height: 768 }, touch: true, scale: Math.min(2, 1024 / formWidth, 768 / formHeight) },
-  { viewport: { width: 1366, height: 1024 }, touch: true, scale: 2 },
-]) {
-  const name = `${viewport.width} x ${viewport.height}${touch ? ', touch' : ''}`;
-  test(`at ${name} the form stands whole, at ${scale.toFixed(3)} times its size`, async ({ browser }) => {
-    const context = await browser.newContext(
-      { viewport, ...(touch ? { hasTouch: true, isMobile: true } : {}) });
-    const page = await context.newPage();
-    await page.goto(pageUrl);
-    const { form, controls } = await rectangles(page);
-    expect(form.width).toBeCloseTo(formWidth * scale, 1);
-    expect(form.height).toBeCloseTo(formHeight * scale, 1);
-    for (const control of layout.controls) {
-      for (const side of ['left', 'top', 'width', 'height']) {
-        expect(controls[control.id][side], `${control.id} ${side}`)
-          .toBeCloseTo(control.pixels[side] * scale, scale === 1 ? 2 : 0);
-      }
-    }
-    expect(await sideways(page)).toBeLessThanOrEqual(0);
-    await context.close();
-  });
-}
 
 // One pixel short of the form, either way, and it takes the column.
 for (const viewport of [{ width: formWidth - 1, height: 800 }, { width: 1280, height: formHeight - 1 }]) {

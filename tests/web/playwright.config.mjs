@@ -2,7 +2,7 @@
 // script/web built. No browser is ever downloaded.
 import { defineConfig } from '@playwright/test';
 import { fileURLToPath } from 'node:url';
-import { chromiumArgs, chromiumPath } from '../../tools/chromium.mjs';
+import { chromiumArgs, chromiumPath } from './browsers/chromium.mjs';
 
 // This folder's engines/, as a pattern that matches nothing outside it.
 const engineTests = new RegExp(`^${fileURLToPath(new URL('engines/', import.meta.url))

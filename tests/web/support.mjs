@@ -1,17 +1,29 @@
-// What the page's tests share: where the page is, the layout table it was made from, the texts
-// the native core gives, and a page fixture that fails a test on any console error.
+// What the page's tests in Chromium share besides shared.mjs: a page fixture that fails a test on
+// any console error, the page's keyboard, and axe-core.
 import { test as base, expect } from '@playwright/test';
-import { results } from './native.mjs';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { keyboardOf } from './browsers/chromium.mjs';
+import { faint, idSelector, results, textsScript } from './shared.mjs';
 
-export * from './native.mjs';
+export * from './shared.mjs';
+export { expect, keyboardOf };
 
-// An element by its id, which holds parentheses.
+// An element by its id.
 export function byId(page, id) {
-  return page.locator(`[id="${id}"]`);
+  return page.locator(idSelector(id));
 }
 
 export async function resultTexts(page) {
-  return page.evaluate((ids) => ids.map((id) => document.getElementById(id).value), results);
+  return page.evaluate(textsScript, results);
+}
+
+// How far the page scrolls sideways, in CSS pixels.
+export async function sideways(page) {
+  return page.evaluate(() => {
+    const { scrollWidth, clientWidth } = document.documentElement;
+    return scrollWidth - clientWidth;
+  });
 }
 
 // Every test's page fails its test on an error in the console or an uncaught exception.
@@ -29,48 +41,23 @@ export const test = base.extend({
   },
 });
 
-export { expect };
+const axeSource = readFileSync(
+  createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
-// The pixels of a PNG that Chromium wrote (8 bits a channel, RGB or RGBA, not interlaced), as
-// rgb(x, y) -> [r, g, b].
-export async function decodePng(png) {
-  const { inflateSync } = await import('node:zlib');
-  const width = png.readUInt32BE(16);
-  const height = png.readUInt32BE(20);
-  const channels = { 2: 3, 6: 4 }[png[25]];
-  if (png[24] !== 8 || !channels || png[28] !== 0) {
-    throw new Error('an unexpected PNG format');
-  }
-  const chunks = [];
-  for (let at = 8; at < png.length;) {
-    const length = png.readUInt32BE(at);
-    if (png.toString('latin1', at + 4, at + 8) === 'IDAT') {
-      chunks.push(png.subarray(at + 8, at + 8 + length));
-    }
-    at += 12 + length;
-  }
-  const raw = inflateSync(Buffer.concat(chunks));
-  const stride = width * channels;
-  const pixels = Buffer.alloc(stride * height);
-  for (let y = 0; y < height; ++y) {
-    const filter = raw[y * (stride + 1)];
-    for (let x = 0; x < stride; ++x) {
-      const value = raw[y * (stride + 1) + 1 + x];
-      const left = x >= channels ? pixels[y * stride + x - channels] : 0;
-      const up = y > 0 ? pixels[(y - 1) * stride + x] : 0;
-      const upLeft = x >= channels && y > 0 ? pixels[(y - 1) * stride + x - channels] : 0;
-      const paeth = () => {
-        const p = left + up - upLeft;
-        const [a, b, c] = [Math.abs(p - left), Math.abs(p - up), Math.abs(p - upLeft)];
-        return a <= b && a <= c ? left : b <= c ? up : upLeft;
-      };
-      const predicted = [0, left, up, (left + up) >> 1, paeth()][filter];
-      pixels[y * stride + x] = (value + predicted) & 0xff;
-    }
-  }
-  return {
-    width,
-    height,
-    rgb: (x, y) => Array.from(pixels.subarray((y * width + x) * channels, (y * width + x) * channels + 3)),
-  };
+// axe-core's violations on the page, with its options, each as its rule and the selectors of the
+// elements that break it.
+export async function axeViolations(page, options = {}) {
+  await page.evaluate(axeSource);
+  const { violations } = await page.evaluate((given) => window.axe.run(document, given), options);
+  return violations.map((violation) => ({
+    id: violation.id,
+    targets: violation.nodes.map((node) => node.target.join(' ')).sort(),
+  }));
 }
+
+// What axe finds wherever the layout's own colours are shown: their contrast, at the controls
+// whose colour falls short, by the selectors axe gives them.
+export const faintContrast = {
+  id: 'color-contrast',
+  targets: faint.map(({ id }) => `#${id.replace(/[()]/g, '\\$&')}`).sort(),
+};

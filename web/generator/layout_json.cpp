@@ -113,6 +113,7 @@ Json ControlJson(const ControlRecord& record) {
       {"width", record.width},
       {"height", record.height},
       {"pixels", PixelsJson(layout::PixelsOf(record))},
+      {"outside", Outside(record)},
       {"tabIndex", record.tabIndex},
       {"background", ColourJson(record.background)},
       {"border", BorderName(record.border)},
@@ -124,6 +125,9 @@ Json ControlJson(const ControlRecord& record) {
     json["textColour"] = ColourJson(record.textColour);
     json["alignment"] = layout::AlignmentName(record.alignment);
     json["font"] = FontJson(record.font);
+    if (const std::optional<std::uint32_t> stronger = StrongerTextColour(record)) {
+      json["strongerTextColour"] = {{"rgb", HexColour(*stronger)}};
+    }
   }
   if (const layout::Panel* panel = layout::PanelHeadedBy(record)) {
     json["heads"] = panel->description;

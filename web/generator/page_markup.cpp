@@ -24,14 +24,6 @@ std::string DescriptionId(const layout::Panel& panel) {
   return "panel-" + std::string(panel.header);
 }
 
-// A control that lies wholly outside the form's client area, which the window never shows.
-bool Outside(const ControlRecord& record) {
-  const layout::PixelRect place = layout::PixelsOf(record);
-  const layout::PixelRect form = layout::ClientPixels();
-  return place.left >= form.width || place.top >= form.height || place.left + place.width <= 0 ||
-         place.top + place.height <= 0;
-}
-
 std::string LabelMarkup(const ControlRecord& record) {
   std::string classes = "caption";
   if (Outside(record)) {
@@ -97,6 +89,13 @@ std::string PictureMarkup(const ControlRecord& record, const EmbeddedImage& imag
 }
 
 }  // namespace
+
+bool Outside(const ControlRecord& record) {
+  const layout::PixelRect place = layout::PixelsOf(record);
+  const layout::PixelRect form = layout::ClientPixels();
+  return place.left >= form.width || place.top >= form.height || place.left + place.width <= 0 ||
+         place.top + place.height <= 0;
+}
 
 std::string ControlsMarkup(const EmbeddedImage& picture, const calc::BoxSheet& boxes) {
   const std::vector<const ControlRecord*> stops = layout::TabStops();

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "calc/box_sheet.hpp"
 #include "layout/faces.hpp"
+#include "layout/layout.hpp"
 
 namespace web {
 
@@ -23,6 +26,13 @@ struct EmbeddedFont {
   layout::FaceStyle style;
   std::string woff2;
 };
+
+// Whether a control lies wholly outside the form's client area, which the window never shows.
+bool Outside(const layout::ControlRecord& record);
+
+// The text colour, as 0xRRGGBB, that a request for more contrast gives a control whose own text
+// colour falls short of WCAG's contrast on its background; nothing where it passes.
+std::optional<std::uint32_t> StrongerTextColour(const layout::ControlRecord& record);
 
 // The form's controls as HTML elements, each with its control's object name as its id. They
 // stand in the order in which the Tab key visits them and a screen reader reads them: the title
@@ -49,8 +59,9 @@ std::string FormBackground();
 
 // The layout library as JSON, for readers in other languages, the page's tests among them: the
 // window; each control with its id, kind, place and size in twips and in pixels, tab index,
-// colours, border, text, alignment and font, and for a box its address in the sheet, caption,
-// spoken name and description; the tab stops and the reading order; the faces with their
+// colours, border, text, alignment and font, whether it lies outside the form, the stronger text
+// colour where its own falls short of WCAG's contrast, and for a box its address in the sheet,
+// caption, spoken name and description; the tab stops and the reading order; the faces with their
 // stand-ins, the styles that the controls show them in, the named colours of the look and the
 // images.
 std::string LayoutJson();

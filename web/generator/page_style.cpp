@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -161,6 +162,18 @@ std::string FormDoesNotFit() {
 
 }  // namespace
 
+std::optional<std::uint32_t> StrongerTextColour(const ControlRecord& record) {
+  if (record.kind == ControlKind::Picture) {
+    return std::nullopt;
+  }
+  const std::uint32_t text = layout::ResolveRgb(record.textColour);
+  const std::uint32_t background = layout::ResolveRgb(record.background);
+  if (Contrast(text, background) >= kMinimumContrast) {
+    return std::nullopt;
+  }
+  return Passing(text, background);
+}
+
 std::string PageStyle(std::string_view common, std::span<const EmbeddedFont> fonts,
                       const EmbeddedImage& picture) {
   const layout::PixelRect form = layout::ClientPixels();
@@ -187,11 +200,8 @@ std::string PageStyle(std::string_view common, std::span<const EmbeddedFont> fon
       ".picture img{width:" + Length(picture.width) + ";height:" + Length(picture.height) + "}\n";
   std::string stronger;
   for (const ControlRecord& record : layout::kControls) {
-    const std::uint32_t text = layout::ResolveRgb(record.textColour);
-    const std::uint32_t background = layout::ResolveRgb(record.background);
-    if (record.kind != ControlKind::Picture && Contrast(text, background) < kMinimumContrast) {
-      stronger += IdSelector(layout::ObjectName(record)) +
-                  "{color:" + HexColour(Passing(text, background)) + "}\n";
+    if (const std::optional<std::uint32_t> colour = StrongerTextColour(record)) {
+      stronger += IdSelector(layout::ObjectName(record)) + "{color:" + HexColour(*colour) + "}\n";
     }
   }
   if (!stronger.empty()) {

@@ -4,51 +4,52 @@
 // warnings. Each test names its engine, and each assertion its step.
 import assert from 'node:assert/strict';
 import { after, afterEach, before, describe, test } from 'node:test';
-import { launchChromium } from '../../../tools/chromium.mjs';
+import { launchChromium } from '../browsers/chromium.mjs';
 import {
-  hostilePastes, inputs, layout, nativeAfterPastes, nativeRuns, pageUrl, results,
-} from '../native.mjs';
-import { engines } from './browsers.mjs';
+  hostilePastes, layout, nativeAfterPastes, nativeRuns, pageUrl, phone, pressKeys,
+  rectanglesScript, results, textsScript, typeReferenceRun,
+} from '../shared.mjs';
+import { engines } from './drivers.mjs';
 
 // A desktop window, and a phone, on which the form is laid out for a hand where it does not fit.
-const viewports = [
-  { name: 'desktop', width: 800, height: 600 },
-  { name: 'phone', width: 360, height: 740 },
-];
-const desktop = viewports[0];
+const desktop = { name: 'desktop', width: 800, height: 600 };
+const viewports = [desktop, { name: 'phone', ...phone.viewport }];
+const controlIds = layout.controls.map(({ id }) => id);
 
-function resultTextsScript(ids) {
-  return ids.map((id) => document.getElementById(id).value);
-}
-
-// Each control's rectangle in the document, in CSS pixels, and for each caption the tops of its
-// lines, from its own top.
-function layoutScript(ids) {
-  const rectangles = {};
-  const captionLines = {};
-  for (const id of ids) {
+// For each caption, the tops of its lines, from its own top.
+function captionLinesScript(controls) {
+  const lines = {};
+  for (const id of controls) {
     const element = document.getElementById(id);
-    const { left, top, width, height } = element.getBoundingClientRect();
-    rectangles[id] = { left: left + scrollX, top: top + scrollY, width, height };
     if (element.classList.contains('caption')) {
+      const { top } = element.getBoundingClientRect();
       const range = document.createRange();
       range.selectNodeContents(element);
       const tops = new Set(Array.from(range.getClientRects(), (line) => line.top - top));
-      captionLines[id] = [...tops].sort((a, b) => a - b);
+      lines[id] = [...tops].sort((a, b) => a - b);
     }
   }
-  return { rectangles, captionLines };
+  return lines;
+}
+
+// Each control's rectangle in the document, and each caption's lines, in a browser that
+// evaluates a script in the page.
+async function layoutShown(browser) {
+  await browser.evaluate(() => document.fonts.ready);
+  return {
+    rectangles: await browser.evaluate(rectanglesScript, controlIds),
+    captionLines: await browser.evaluate(captionLinesScript, controlIds),
+  };
 }
 
 async function chromiumLayouts() {
   const chromium = await launchChromium();
   try {
     const shown = {};
-    for (const viewport of viewports) {
-      const page = await chromium.newPage({ viewport, deviceScaleFactor: 1 });
+    for (const { name, width, height } of viewports) {
+      const page = await chromium.newPage({ viewport: { width, height }, deviceScaleFactor: 1 });
       await page.goto(pageUrl);
-      await page.evaluate(() => document.fonts.ready);
-      shown[viewport.name] = await page.evaluate(layoutScript, layout.controls.map((c) => c.id));
+      shown[name] = await layoutShown(page);
       await page.close();
     }
     return shown;
@@ -57,28 +58,16 @@ async function chromiumLayouts() {
   }
 }
 
-function valueScript(id) {
-  return document.getElementById(id).value;
-}
-
-// Types text over the whole content of the box, one key a character.
-async function typeOver(browser, id, text) {
-  assert.ok(await browser.focus(id), `${browser.name}: ${id} takes the focus`);
-  await browser.press('Control+a');
-  await browser.type(text);
-  assert.equal(await browser.evaluate(valueScript, id), text,
-    `${browser.name}: ${id} holds what was typed`);
+async function valueOf(browser, id) {
+  const [value] = await browser.evaluate(textsScript, [id]);
+  return value;
 }
 
 async function checkReferenceRuns(browser, separator) {
   await browser.open(pageUrl, desktop);
   for (const run of nativeRuns(separator)) {
-    for (const [i, text] of run.typed.entries()) {
-      if (text !== '') {
-        await typeOver(browser, inputs[i].id, text);
-      }
-    }
-    assert.deepEqual(await browser.evaluate(resultTextsScript, results), run.results,
+    await typeReferenceRun(browser, run);
+    assert.deepEqual(await browser.evaluate(textsScript, results), run.results,
       `${browser.name}: the results after typing ${run.typed.join(' / ')}`);
   }
 }
@@ -133,7 +122,7 @@ export function engineSuite(engineName) {
       }));
       assert.equal(language, 'es-ES', step('navigator.language'));
       assert.equal(intl, '1,5', step("Intl's number format"));
-      assert.equal(await browser.evaluate(valueScript, 'R(0)'), '2,0944', step('R(0) on opening'));
+      assert.equal(await valueOf(browser, 'R(0)'), '2,0944', step('R(0) on opening'));
     });
 
     test(step('the reference runs typed key by key give the native texts, with ","'),
@@ -159,14 +148,11 @@ export function engineSuite(engineName) {
       await browser.open(pageUrl, desktop);
       for (let index = 0; index <= 12; ++index) {
         const id = `R(${index})`;
-        const before = await browser.evaluate(valueScript, id);
+        const before = await valueOf(browser, id);
         assert.ok(await browser.focus(id), step(`${id} takes the focus`));
-        await browser.type('12');
-        for (const key of ['Backspace', 'Delete', 'Control+v', 'Control+x']) {
-          await browser.press('Control+a');
-          await browser.press(key);
-        }
-        assert.equal(await browser.evaluate(valueScript, id), before,
+        await pressKeys(browser, id, ['1', '2', ...['Backspace', 'Delete', 'Control+v', 'Control+x']
+          .flatMap((key) => ['Control+a', key])]);
+        assert.equal(await valueOf(browser, id), before,
           step(`${id} after typing, deleting, pasting and cutting`));
       }
       // A read-only box selects its whole text, and copies it.
@@ -179,8 +165,7 @@ export function engineSuite(engineName) {
         box.focus();
         return box.value;
       });
-      await browser.press('Control+a');
-      await browser.press('Control+c');
+      await pressKeys(browser, 'R(1)', ['Control+a', 'Control+c']);
       assert.equal(await browser.evaluate(() => window.copiedText), copied,
         step('R(1) selected whole and copied'));
     });
@@ -196,7 +181,7 @@ export function engineSuite(engineName) {
         assert.ok(text.startsWith(value) && (value === text || value.length >= 524288),
           step(`${box} keeps ${value.length} of ${text.length} characters`));
         kept.push({ box, text: value });
-        shown.push(await browser.evaluate(resultTextsScript, results));
+        shown.push(await browser.evaluate(textsScript, results));
       }
       const native = nativeAfterPastes('.', kept);
       for (const [i, { box, text }] of kept.entries()) {
@@ -233,8 +218,7 @@ export function engineSuite(engineName) {
           await browser.open(pageUrl, viewport);
           const size = await browser.evaluate(() => [innerWidth, innerHeight]);
           assert.deepEqual(size, [width, height], step('the viewport'));
-          await browser.evaluate(() => document.fonts.ready);
-          const shown = await browser.evaluate(layoutScript, layout.controls.map(({ id }) => id));
+          const shown = await layoutShown(browser);
           const there = chromium[name];
           for (const { id } of layout.controls) {
             for (const side of ['left', 'top', 'width', 'height']) {

@@ -37,7 +37,17 @@ async function startDriver(display, locale) {
   // WebKit takes the page's language from the driver's locale; LANGUAGE alone does not do.
   const lang = locale === 'en-US' ? 'C.UTF-8' : `${locale.replace('-', '_')}.UTF-8`;
   const driver = spawn(webDriverPath, [`--port=${port}`], {
-    env: { ...process.env, DISPLAY: display, LANG: lang, LC_ALL: lang },
+    env: {
+      ...process.env,
+      DISPLAY: display,
+      LANG: lang,
+      LC_ALL: lang,
+      // Xvfb has no GPU, yet WebKit composites the page with OpenGL, through Mesa's software
+      // renderer. On a user's first start, while Mesa fills its empty shader cache, that holds
+      // back the page's first frame, in which WebKit gives the autofocus box the focus. A browser
+      // on a screen without a GPU has no use for GL compositing.
+      WEBKIT_DISABLE_COMPOSITING_MODE: '1',
+    },
     stdio: ['ignore', 'ignore', 'inherit'],
   });
   const url = `http://127.0.0.1:${port}`;

@@ -2,8 +2,17 @@
 // WebDriver), so that one suite runs in both: open a page at a viewport, type keys, evaluate a
 // script, and collect the console's errors and warnings.
 import { Key } from 'selenium-webdriver';
-import { consoleProblems, launchFirefox, reportCssErrors } from '../../../tools/firefox.mjs';
-import { launchWebKit } from '../../../tools/webkit.mjs';
+import { consoleProblems, launchFirefox, reportCssErrors } from '../browsers/firefox.mjs';
+import { launchWebKit } from '../browsers/webkit.mjs';
+
+// Waits for the page's first frame. The browser gives the focus to the page's autofocus box as it
+// renders the frame, which a busy browser may hold back: a box focused before then would lose the
+// focus to it, and the keys typed into it would go there.
+function firstFrameScript() {
+  return new Promise((resolve) => {
+    requestAnimationFrame(() => resolve(true));
+  });
+}
 
 // Puts the focus in the element of the id.
 function focusScript(id) {
@@ -39,6 +48,7 @@ class FirefoxBrowser {
     this.url = url;
     await this.page.setViewport({ width, height });
     await this.page.goto(url, { waitUntil: 'load' });
+    await this.evaluate(firstFrameScript);
   }
 
   async version() {
@@ -127,6 +137,7 @@ class WebKitBrowser {
     // Keys sent before the window under the pointer has the focus are lost.
     await this.session.wait(() => this.session.executeScript(() => document.hasFocus()), 5000,
       'the page has the keyboard focus');
+    await this.evaluate(firstFrameScript);
   }
 
   async version() {
