@@ -6,6 +6,11 @@
 # command substitution that fails says nothing itself: the command around it fails and says it,
 # once. Nor does another of these scripts, run by this one: it has already said why it stopped,
 # unless a signal ended it.
+# Where a script knows more about a command, it says so in these, which the last line reads (as
+# `local` in a function, they end with it):
+#   stop_step  what failed, named in place of the command
+#   stop_log   where the command's output went: its last lines are shown, and the log named
+#   stop_note  what else helps, in brackets at the end
 set -o errtrace
 lib_subshell=$BASH_SUBSHELL
 trap 'lib_stopped $? "$BASH_COMMAND" "${PIPESTATUS[*]}"' ERR
@@ -18,10 +23,15 @@ lib_stopped() {  # lib_stopped STATUS COMMAND PIPESTATUS
   # file's bottom frame is "main", at line 0; `bash -c` has none.
   local line=${BASH_LINENO[-1]}
   [ "${FUNCNAME[-1]}" != main ] || line=${BASH_LINENO[-2]}
-  local what="\"$2\" failed with status $1"
+  local what="\"$2\" failed with status $1 (line $line)" where="its output is above"
   # BASH_COMMAND names a pipeline's last command, whichever of them failed.
-  [ "${3// /}" = "$3" ] || what="the pipeline that ends in \"$2\" failed with statuses $3"
-  echo "$(basename "$0"): stopped: $what (line $line); its output is above" >&2
+  [ "${3// /}" = "$3" ] || what="the pipeline that ends in \"$2\" failed with statuses $3 (line $line)"
+  [ -z "${stop_step:-}" ] || what="$stop_step failed with status $1"
+  if [ -n "${stop_log:-}" ]; then
+    tail -n 40 "$stop_log" >&2
+    where="its whole output is in $stop_log"
+  fi
+  echo "$(basename "$0"): stopped: $what; $where${stop_note:+ ($stop_note)}" >&2
 }
 
 die() {  # die MESSAGE...: says why on standard error and stops the script
@@ -29,12 +39,11 @@ die() {  # die MESSAGE...: says why on standard error and stops the script
   exit 1
 }
 
-quietly() {  # quietly COMMAND...: runs it with its output held back, unless it fails
-  local output status=0
-  output=$("$@" 2>&1) || status=$?
-  [ "$status" -ne 0 ] || return 0
-  printf '%s\n' "$output" >&2
-  die "stopped: \"$*\" failed with status $status; its output is above"
+quietly() {  # quietly COMMAND...: runs it with its output held back in a file, unless it fails
+  local stop_step="\"$*\"" stop_log
+  stop_log=$(mktemp)
+  "$@" >"$stop_log" 2>&1
+  rm "$stop_log"
 }
 
 can_be_root() {  # succeeds where as_root can run a command: we are root, or sudo is there
@@ -80,9 +89,7 @@ install_playwright() {  # installs the npm packages of package-lock.json, Playwr
   # Playwright drives Debian's chromium (tools/chromium.mjs), puppeteer-core its firefox-esr
   # (tools/firefox.mjs): neither may ever fetch a browser.
   export PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 PUPPETEER_SKIP_DOWNLOAD=1
-  local status=0
-  npm ci --no-audit --no-fund --no-update-notifier || status=$?
-  [ "$status" -eq 0 ] ||
-    die "stopped: \"npm ci\" failed with status $status; its output is above" \
-      "(it fetches the packages of package-lock.json from the npm registry)"
+  local stop_step='"npm ci"' stop_note="it fetches the packages of package-lock.json from the npm registry"
+  npm ci --no-audit --no-fund --no-update-notifier
 }
+
