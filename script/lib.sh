@@ -93,3 +93,57 @@ install_playwright() {  # installs the npm packages of package-lock.json, Playwr
   npm ci --no-audit --no-fund --no-update-notifier
 }
 
+# A long step shows that it is alive, on one line. On a terminal the line changes in place; a
+# log, where a half line may not show, gets a line as the step begins, one at least every 30 s
+# while it works, and one as it ends.
+step_begins() {  # step_begins NAME DOING: "bootstrap: package index: updating ..."
+  step_name=$1 step_line="$(basename "$0"): $1: $2 ..." step_start=$SECONDS step_said=$SECONDS
+  if [ -t 1 ]; then
+    step_columns=$(tput cols 2>/dev/null) || step_columns=80
+    printf '%s' "$step_line"
+  else
+    echo "$step_line"
+  fi
+}
+
+step_shows() {  # step_shows STATE: how far the step has come
+  [ "$1" != "${step_shown:-}" ] || return 0
+  step_shown=$1
+  if [ -t 1 ]; then
+    local line="$step_line $1"
+    printf '\r\033[K%s' "${line:0:step_columns-1}"
+  elif [ $((SECONDS - step_said)) -ge 30 ]; then
+    echo "$(basename "$0"): $step_name: $1"
+    step_said=$SECONDS
+  fi
+}
+
+step_ends() {  # step_ends STATE: the step's last word, "done in 12 s"
+  if [ -t 1 ]; then
+    printf '\r\033[K%s %s\n' "$step_line" "$1"
+  else
+    echo "$(basename "$0"): $step_name: $1"
+  fi
+}
+
+step_run() {  # step_run LOG COMMAND...: runs COMMAND as the step begun last, its output in LOG
+  # It shows how far the step has come, each second and on each line that COMMAND writes to
+  # file descriptor 3: the `state` that the caller's function step_state makes of those lines,
+  # or else LOG's last line. Should COMMAND fail, the script stops, naming LOG.
+  local stop_log=$1 state="" line
+  { "${@:2}" 3>&1 >>"$1" 2>&1 </dev/null && echo "exit: 0" || echo "exit: $?"; } |
+    while IFS= read -r -t 1 line || [ $? -gt 128 ]; do
+      case $line in
+        "exit: 0")
+          step_ends "done in $((SECONDS - step_start)) s"
+          exit 0
+          ;;
+        "exit: "*)
+          step_ends "failed after $((SECONDS - step_start)) s"
+          exit "${line#exit: }"
+          ;;
+        ?*) step_state "$line" ;;
+      esac
+      step_shows "${state:-$(tail -n 1 "$stop_log")}, $((SECONDS - step_start)) s"
+    done
+}
