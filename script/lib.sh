@@ -79,6 +79,19 @@ wait_for() {  # wait_for SECONDS COMMAND...: polls until COMMAND succeeds, or di
   done
 }
 
+# The X screen of the tests and the benchmark that need one: a desktop's size, in true colour (an
+# 8-bit default screen breaks Qt).
+xvfb_width=1280 xvfb_height=1024
+start_xvfb() {  # start_xvfb FOLDER: an X server, its log in FOLDER; sets DISPLAY and xvfb_pid
+  # -noreset: the server would start afresh whenever its last client leaves, and turn away a
+  # client that connects just then.
+  Xvfb -displayfd 3 -screen 0 "${xvfb_width}x${xvfb_height}x24" -nolisten tcp -noreset \
+    3>"$1/display" 2>"$1/xvfb.log" &
+  xvfb_pid=$!
+  wait_for 30 test -s "$1/display"
+  export DISPLAY=":$(head -n1 "$1/display")"
+}
+
 build_page_for_browser() {  # builds the page (script/web) and what drives a browser; prints its path
   script/web >&2  # its output stays in view: a compiler error must show
   install_playwright >&2
@@ -130,7 +143,7 @@ step_run() {  # step_run LOG COMMAND...: runs COMMAND as the step begun last, it
   # It shows how far the step has come, each second and on each line that COMMAND writes to
   # file descriptor 3: the `state` that the caller's function step_state makes of those lines,
   # or else LOG's last line. Should COMMAND fail, the script stops, naming LOG.
-  local stop_log=$1 state="" line
+  local stop_log=$1 state="" line shown
   { "${@:2}" 3>&1 >>"$1" 2>&1 </dev/null && echo "exit: 0" || echo "exit: $?"; } |
     while IFS= read -r -t 1 line || [ $? -gt 128 ]; do
       case $line in
@@ -144,6 +157,7 @@ step_run() {  # step_run LOG COMMAND...: runs COMMAND as the step begun last, it
           ;;
         ?*) step_state "$line" ;;
       esac
-      step_shows "${state:-$(tail -n 1 "$stop_log")}, $((SECONDS - step_start)) s"
+      shown=${state:-$(tail -n 1 "$stop_log")}
+      step_shows "${shown:+$shown, }$((SECONDS - step_start)) s"
     done
 }
