@@ -142,8 +142,10 @@ step_ends() {  # step_ends STATE: the step's last word, "done in 12 s"
 step_run() {  # step_run LOG COMMAND...: runs COMMAND as the step begun last, its output in LOG
   # It shows how far the step has come, each second and on each line that COMMAND writes to
   # file descriptor 3: the `state` that the caller's function step_state makes of those lines,
-  # or else LOG's last line. Should COMMAND fail, the script stops, naming LOG.
-  local stop_log=$1 state="" line shown
+  # or else the last line that COMMAND wrote to LOG. Should COMMAND fail, the script stops,
+  # naming LOG.
+  local stop_log=$1 state="" line shown before
+  before=$(stat -c %s "$1")
   { "${@:2}" 3>&1 >>"$1" 2>&1 </dev/null && echo "exit: 0" || echo "exit: $?"; } |
     while IFS= read -r -t 1 line || [ $? -gt 128 ]; do
       case $line in
@@ -157,7 +159,7 @@ step_run() {  # step_run LOG COMMAND...: runs COMMAND as the step begun last, it
           ;;
         ?*) step_state "$line" ;;
       esac
-      shown=${state:-$(tail -n 1 "$stop_log")}
+      shown=${state:-$(tail -c "+$((before + 1))" "$stop_log" | tail -n 1)}
       step_shows "${shown:+$shown, }$((SECONDS - step_start)) s"
     done
 }
