@@ -1,10 +1,11 @@
-// Draws the window's picture (a water drop over an open hand) and the cloud icon, at 1x and 2x,
-// as palette PNGs: 256 colours for the picture and 16 for the icon, one of them transparent.
+// Draws the window's picture (a water drop over an open hand) and the program's icon, a cloud,
+// into the folder of the layout's images, under the names that the layout gives them:
 //
-//   draw_images IMAGE_DIR ICON_FILE WEB_ICON_DIR
+//   draw_images IMAGE_DIR
 //
-// ICON_FILE receives the cloud once more, as the Windows program's icon at 16, 32 and 64 pixels;
-// WEB_ICON_DIR the cloud at 192 and 512 pixels, the icons of the browser page installed as an app.
+// The picture and the icon come as palette PNGs: 256 colours for the picture and 16 for the
+// icon, one of them transparent; the picture and the window's icons at 1x and 2x. The Windows
+// icon file holds the window's icons as written.
 //
 // Shapes are described in the 1x image's pixel units and sampled at each output pixel's centre,
 // so the 2x images show the same drawing with twice the detail.
@@ -13,20 +14,27 @@
 #include <QFile>
 #include <QImage>
 #include <QVector>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "icon_file.hpp"
+#include "layout/images.hpp"
 
 namespace {
 
 constexpr QRgb kTransparent = qRgba(0, 0, 0, 0);
+
+QString FileName(std::string_view name) {
+  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
 
 struct Point {
   double x, y;
@@ -369,9 +377,23 @@ bool Save(const QImage& image, const QDir& folder, const QString& name) {
   return true;
 }
 
-bool SaveIcon(const std::vector<QImage>& images, const QString& path) {
+// The window's icons, each size once, read back from their files into one Windows icon file.
+bool SaveIconFile(const QDir& folder) {
+  std::map<int, QImage> bySize;
+  for (const layout::IconImage& icon : layout::kWindowIcons) {
+    bySize.emplace(icon.size, QImage(folder.filePath(FileName(icon.file))));
+  }
+  for (const layout::IconImage& icon : layout::kWindowIcons) {
+    bySize.emplace(2 * icon.size, QImage(folder.filePath(FileName(layout::SharpImage(icon.file)))));
+  }
+  std::vector<QImage> images;
+  for (const auto& [size, image] : bySize) {
+    images.push_back(image);
+  }
+  const QString path = folder.filePath(FileName(layout::kWindowsIconFile));
   QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(IconFile(images)) < 0) {
+  if (std::ranges::any_of(images, &QImage::isNull) || !file.open(QIODevice::WriteOnly) ||
+      file.write(IconFile(images)) < 0) {
     std::fprintf(stderr, "draw_images: cannot write %s\n", qPrintable(path));
     return false;
   }
@@ -382,20 +404,23 @@ bool SaveIcon(const std::vector<QImage>& images, const QString& path) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: draw_images IMAGE_DIR ICON_FILE WEB_ICON_DIR\n");
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: draw_images IMAGE_DIR\n");
     return 2;
   }
   const QDir folder(QString::fromLocal8Bit(argv[1]));
-  const QDir webFolder(QString::fromLocal8Bit(argv[3]));
-  const bool saved =
-      Save(DrawPicture(1), folder, "picture1.png") &&
-      Save(DrawPicture(2), folder, "picture1@2x.png") &&
-      Save(DrawCloud(16), folder, "cloud-16.png") && Save(DrawCloud(32), folder, "cloud-32.png") &&
-      Save(DrawCloud(32), folder, "cloud-16@2x.png") &&
-      Save(DrawCloud(64), folder, "cloud-32@2x.png") &&
-      SaveIcon({DrawCloud(16), DrawCloud(32), DrawCloud(64)}, QString::fromLocal8Bit(argv[2])) &&
-      Save(DrawCloud(192), webFolder, "cloud-192.png") &&
-      Save(DrawCloud(512), webFolder, "cloud-512.png");
+  const auto save = [&folder](const QImage& image, std::string_view name) {
+    return Save(image, folder, FileName(name));
+  };
+  bool saved = save(DrawPicture(1), layout::kPictureImage) &&
+               save(DrawPicture(2), layout::SharpImage(layout::kPictureImage));
+  for (const layout::IconImage& icon : layout::kWindowIcons) {
+    saved = saved && save(DrawCloud(icon.size), icon.file) &&
+            save(DrawCloud(2 * icon.size), layout::SharpImage(icon.file));
+  }
+  saved = saved && SaveIconFile(folder);
+  for (const layout::IconImage& icon : layout::kAppIcons) {
+    saved = saved && save(DrawCloud(icon.size), icon.file);
+  }
   return saved ? 0 : 1;
 }

@@ -17,7 +17,7 @@
 // OPTION: --template=page.html --style=page.css --script=page.js --core=calculo_core.js
 //   --wasm=calculo_core.wasm --images=DIR (the layout's images) --fonts=DIR (KEY.woff2 for each
 //   line of --font-list) --summary=TEXT --program=NAME; with --site also
-//   --worker=service-worker.js and --icon=FILE.png (once per size).
+//   --worker=service-worker.js.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -162,8 +162,8 @@ std::string PageHtml(const Options& options, bool site) {
   const calc::PlainSheet boxes = layout::OpeningSheet(".");
 
   std::string links;
-  for (const std::string_view icon : layout::kIconImages) {
-    const std::string png = ReadFile(images / icon);
+  for (const layout::IconImage& icon : layout::kWindowIcons) {
+    const std::string png = ReadFile(images / icon.file);
     const auto [width, height] = PngSize(png);
     links += "<link rel=\"icon\" type=\"image/png\" sizes=\"" + std::to_string(width) + "x" +
              std::to_string(height) + "\" href=\"" + DataUrl("image/png", png) + "\">\n";
@@ -192,16 +192,15 @@ void WriteSite(const Options& options, const fs::path& folder) {
 
   std::string icons;
   std::string files = "'./', 'index.html', 'manifest.webmanifest'";
-  for (auto [at, end] = options.equal_range("icon"); at != end; ++at) {
-    const fs::path icon = at->second;
-    const std::string png = ReadFile(icon);
-    WriteFile(folder / icon.filename(), png);
+  for (const layout::IconImage& icon : layout::kAppIcons) {
+    const std::string png = ReadFile(fs::path(Option(options, "images")) / icon.file);
+    WriteFile(folder / icon.file, png);
     const auto [width, height] = PngSize(png);
     icons += std::string(icons.empty() ? "" : ",\n") +
-             "    {\"src\": " + web::JsonString(icon.filename().string()) + ", \"sizes\": \"" +
+             "    {\"src\": " + web::JsonString(icon.file) + ", \"sizes\": \"" +
              std::to_string(width) + "x" + std::to_string(height) +
              "\", \"type\": \"image/png\", \"purpose\": \"any\"}";
-    files += ", '" + icon.filename().string() + "'";
+    files += ", '" + std::string(icon.file) + "'";
   }
   const std::string background = web::FormBackground();
   const std::string manifest =
