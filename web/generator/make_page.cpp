@@ -34,6 +34,7 @@
 #include "layout/faces.hpp"
 #include "layout/images.hpp"
 #include "layout/layout.hpp"
+#include "web/generator/app_manifest.hpp"
 #include "web/generator/encoding.hpp"
 #include "web/generator/page_parts.hpp"
 
@@ -185,33 +186,30 @@ std::string PageHtml(const Options& options, bool site) {
   return Replaced(html, "@SCRIPT@", script);
 }
 
+// Copies a PNG file into the site's folder, as the manifest lists it.
+web::SiteImage CopiedImage(const fs::path& image, const fs::path& folder) {
+  const std::string png = ReadFile(image);
+  WriteFile(folder / image.filename(), png);
+  const auto [width, height] = PngSize(png);
+  return {image.filename().string(), width, height};
+}
+
 void WriteSite(const Options& options, const fs::path& folder) {
   fs::create_directories(folder);
   const std::string page = PageHtml(options, true);
   WriteFile(folder / "index.html", page);
 
-  std::string icons;
+  const fs::path images = Option(options, "images");
+  std::vector<web::SiteImage> icons;
   std::string files = "'./', 'index.html', 'manifest.webmanifest'";
   for (const layout::IconImage& icon : layout::kAppIcons) {
-    const std::string png = ReadFile(fs::path(Option(options, "images")) / icon.file);
-    WriteFile(folder / icon.file, png);
-    const auto [width, height] = PngSize(png);
-    icons += std::string(icons.empty() ? "" : ",\n") +
-             "    {\"src\": " + web::JsonString(icon.file) + ", \"sizes\": \"" +
-             std::to_string(width) + "x" + std::to_string(height) +
-             "\", \"type\": \"image/png\", \"purpose\": \"any\"}";
-    files += ", '" + std::string(icon.file) + "'";
+    icons.push_back(CopiedImage(images / icon.file, folder));
+    files += ", '" + icons.back().file + "'";
   }
-  const std::string background = web::FormBackground();
-  const std::string manifest =
-      "{\n  \"name\": " + web::JsonString(layout::kWindow.title) +
-      ",\n  \"short_name\": " + web::JsonString(layout::kWindow.title) +
-      ",\n  \"description\": " + web::JsonString(Option(options, "summary")) +
-      ",\n  \"lang\": " + web::JsonString(layout::kLanguage) +
-      ",\n  \"start_url\": \"./\",\n  \"scope\": \"./\",\n"
-      "  \"display\": \"standalone\",\n  \"background_color\": \"" +
-      background + "\",\n  \"theme_color\": \"" + background + "\",\n  \"icons\": [\n" + icons +
-      "\n  ]\n}\n";
+  const std::string manifest = web::AppManifest({
+      .description = Option(options, "summary"),
+      .icons = icons,
+  });
   WriteFile(folder / "manifest.webmanifest", manifest);
 
   // A new page gets a new cache, and the old one goes.

@@ -1,0 +1,50 @@
+#include "web/generator/app_manifest.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include "layout/layout.hpp"
+#include "web/generator/page_parts.hpp"
+
+namespace web {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json ImageJson(const SiteImage& image) {
+  return {
+      {"src", image.file},
+      {"sizes", std::to_string(image.width) + "x" + std::to_string(image.height)},
+      {"type", "image/png"},
+  };
+}
+
+Json IconJson(const SiteImage& icon, std::string_view purpose) {
+  Json json = ImageJson(icon);
+  json["purpose"] = purpose;
+  return json;
+}
+
+}  // namespace
+
+std::string AppManifest(const AppFacts& facts) {
+  Json icons = Json::array();
+  for (const SiteImage& icon : facts.icons) {
+    icons.push_back(IconJson(icon, "any"));
+  }
+  const std::string background = FormBackground();
+  const Json manifest = {
+      {"name", layout::kWindow.title},
+      {"short_name", layout::kWindow.title},
+      {"description", facts.description},
+      {"lang", layout::kLanguage},
+      {"start_url", "./"},
+      {"scope", "./"},
+      {"display", "standalone"},
+      {"background_color", background},
+      {"theme_color", background},
+      {"icons", icons},
+  };
+  return manifest.dump(2) + "\n";
+}
+
+}  // namespace web

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace web {
+
+// A PNG image of the page's site, by its file name beside the manifest.
+struct SiteImage {
+  std::string file;
+  int width = 0;
+  int height = 0;
+};
+
+// What the manifest says of the app beyond the layout's name, language and colours.
+struct AppFacts {
+  std::string_view description;      // one line
+  std::span<const SiteImage> icons;  // the icon at each size
+};
+
+// The web app manifest of the page's site, as JSON.
+std::string AppManifest(const AppFacts& facts);
+
+}  // namespace web
