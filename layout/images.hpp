@@ -34,7 +34,8 @@ inline constexpr std::array<IconImage, 2> kWindowIcons = {{
 // The window's icons, each size once, as the Windows program's icon file (.ico).
 inline constexpr std::string_view kWindowsIconFile = "cloud.ico";
 
-// The icon of the page installed from its site as an app, at the sizes that launchers ask for.
+// The icon of the page installed from its site as an app, drawn smooth at the sizes that
+// launchers ask for.
 inline constexpr std::array<IconImage, 2> kAppIcons = {{
     {"cloud-192.png", 192},
     {"cloud-512.png", 512},
