@@ -34,12 +34,16 @@ inline constexpr std::array<IconImage, 2> kWindowIcons = {{
 // The window's icons, each size once, as the Windows program's icon file (.ico).
 inline constexpr std::string_view kWindowsIconFile = "cloud.ico";
 
-// The icon of the page installed from its site as an app, drawn smooth at the sizes that
-// launchers ask for.
+// The icon of the page installed from its site as an app, drawn smooth: on a clear ground at
+// the sizes that launchers ask for; on the form's colour, with the drawing inside the middle
+// circle of 80 % that any launcher's mask keeps ("maskable"); and on the form's colour for the
+// home screen of iOS, which fills what is clear with black ("apple-touch-icon").
 inline constexpr std::array<IconImage, 2> kAppIcons = {{
     {"cloud-192.png", 192},
     {"cloud-512.png", 512},
 }};
+inline constexpr IconImage kMaskableAppIcon = {"cloud-maskable-512.png", 512};
+inline constexpr IconImage kTouchIcon = {"cloud-180.png", 180};
 
 // "name@2x.png" for "name.png".
 inline std::string SharpImage(std::string_view image) {

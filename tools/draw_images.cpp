@@ -29,6 +29,8 @@
 
 #include "icon_file.hpp"
 #include "layout/images.hpp"
+#include "layout/layout.hpp"
+#include "layout/look.hpp"
 
 namespace {
 
@@ -474,6 +476,30 @@ Placement Filling(int size) {
   return {size / 32.0, 0, 0};
 }
 
+// The cloud centred, with every point of it within the circle of `radius` (a fraction of the
+// icon's size) around the icon's centre.
+Placement WithinCircle(int size, double radius) {
+  double left = kBaseLeft;
+  double right = kBaseRight;
+  double top = kBaseY - kBaseRadius;
+  double bottom = kBaseY + kBaseRadius;
+  for (const Circle& circle : kCloudCircles) {
+    left = std::min(left, circle.x - circle.r);
+    right = std::max(right, circle.x + circle.r);
+    top = std::min(top, circle.y - circle.r);
+    bottom = std::max(bottom, circle.y + circle.r);
+  }
+  const double centreX = (left + right) / 2;
+  const double centreY = (top + bottom) / 2;
+  // The base band's corners lie on its round ends, so the circles reach farthest.
+  double reach = 0;
+  for (const Circle& circle : kCloudCircles) {
+    reach = std::max(reach, std::hypot(circle.x - centreX, circle.y - centreY) + circle.r);
+  }
+  const double scale = radius * size / reach;
+  return {scale, size / 2.0 - centreX * scale, size / 2.0 - centreY * scale};
+}
+
 // The cloud drawn smooth on `ground`. A pixel whose corners all show one colour shows it whole:
 // no band of the drawing is narrower than two pixels at the sizes drawn, nor any edge bent
 // within one. Any other pixel is the mean of kSamples x kSamples points spread over it, in
@@ -594,6 +620,12 @@ int main(int argc, char* argv[]) {
   saved = saved && SaveIconFile(folder);
   for (const layout::IconImage& icon : layout::kAppIcons) {
     saved = saved && save(DrawSmoothCloud(icon.size, Filling(icon.size), kTransparent), icon.file);
+  }
+  // A launcher's mask keeps at least the circle of 40 % of the size around the centre.
+  const QRgb ground = 0xFF000000u | layout::ResolveRgb(layout::kWindow.background);
+  for (const layout::IconImage& icon : {layout::kMaskableAppIcon, layout::kTouchIcon}) {
+    saved =
+        saved && save(DrawSmoothCloud(icon.size, WithinCircle(icon.size, 0.38), ground), icon.file);
   }
   return saved ? 0 : 1;
 }

@@ -31,8 +31,10 @@ std::string AppManifest(const AppFacts& facts) {
   for (const SiteImage& icon : facts.icons) {
     icons.push_back(IconJson(icon, "any"));
   }
+  icons.push_back(IconJson(facts.maskableIcon, "maskable"));
   const std::string background = FormBackground();
   const Json manifest = {
+      {"id", facts.id},
       {"name", layout::kWindow.title},
       {"short_name", layout::kWindow.title},
       {"description", facts.description},
@@ -40,6 +42,9 @@ std::string AppManifest(const AppFacts& facts) {
       {"start_url", "./"},
       {"scope", "./"},
       {"display", "standalone"},
+      // Upright on a phone, on its side, or on a desktop: the page lays itself out for each.
+      {"orientation", "any"},
+      {"categories", Json::array({"utilities", "productivity"})},
       {"background_color", background},
       {"theme_color", background},
       {"icons", icons},

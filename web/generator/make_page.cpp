@@ -17,7 +17,7 @@
 // OPTION: --template=page.html --style=page.css --script=page.js --core=calculo_core.js
 //   --wasm=calculo_core.wasm --images=DIR (the layout's images) --fonts=DIR (KEY.woff2 for each
 //   line of --font-list) --summary=TEXT --program=NAME; with --site also
-//   --worker=service-worker.js.
+//   --worker=service-worker.js and --app-id=ID.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -145,6 +145,23 @@ std::string Policy(const std::string& script, const std::string& style, bool sit
                         : "; img-src data:");
 }
 
+// What shows the page outside itself: its colour for the browser's own bars, its icons in a tab,
+// and on its site the icon for a home screen and the manifest that installs it.
+std::string AppTags(const fs::path& images, bool site) {
+  std::string tags = "<meta name=\"theme-color\" content=\"" + web::FormBackground() + "\">\n";
+  for (const layout::IconImage& icon : layout::kWindowIcons) {
+    const std::string png = ReadFile(images / icon.file);
+    const auto [width, height] = PngSize(png);
+    tags += "<link rel=\"icon\" type=\"image/png\" sizes=\"" + std::to_string(width) + "x" +
+            std::to_string(height) + "\" href=\"" + DataUrl("image/png", png) + "\">\n";
+  }
+  if (site) {
+    tags += "<link rel=\"apple-touch-icon\" href=\"" + std::string(layout::kTouchIcon.file) +
+            "\">\n<link rel=\"manifest\" href=\"manifest.webmanifest\">\n";
+  }
+  return tags;
+}
+
 std::string PageHtml(const Options& options, bool site) {
   const fs::path images = Option(options, "images");
   const fs::path fontFolder = Option(options, "fonts");
@@ -162,16 +179,6 @@ std::string PageHtml(const Options& options, bool site) {
   // The page recalculates as it opens, with the browser's separator; until then, "."'s.
   const calc::PlainSheet boxes = layout::OpeningSheet(".");
 
-  std::string links;
-  for (const layout::IconImage& icon : layout::kWindowIcons) {
-    const std::string png = ReadFile(images / icon.file);
-    const auto [width, height] = PngSize(png);
-    links += "<link rel=\"icon\" type=\"image/png\" sizes=\"" + std::to_string(width) + "x" +
-             std::to_string(height) + "\" href=\"" + DataUrl("image/png", png) + "\">\n";
-  }
-  if (site) {
-    links += "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n";
-  }
   std::string html = ReadFile(Option(options, "template"));
   html =
       Replaced(html, "@ROOT_ATTRIBUTES@", site ? " data-service-worker=\"service-worker.js\"" : "");
@@ -179,7 +186,7 @@ std::string PageHtml(const Options& options, bool site) {
   html = Replaced(html, "@POLICY@", Policy(script, style, site));
   html = Replaced(html, "@SUMMARY@", web::EscapeHtml(Option(options, "summary")));
   html = Replaced(html, "@TITLE@", web::EscapeHtml(layout::kWindow.title));
-  html = Replaced(html, "@LINKS@", links);
+  html = Replaced(html, "@APP_TAGS@", AppTags(images, site));
   html = Replaced(html, "@STYLE@", style);
   html = Replaced(html, "@FORM@", layout::kWindow.name);
   html = Replaced(html, "@CONTROLS@", web::ControlsMarkup(picture, boxes));
@@ -201,20 +208,30 @@ void WriteSite(const Options& options, const fs::path& folder) {
 
   const fs::path images = Option(options, "images");
   std::vector<web::SiteImage> icons;
-  std::string files = "'./', 'index.html', 'manifest.webmanifest'";
   for (const layout::IconImage& icon : layout::kAppIcons) {
     icons.push_back(CopiedImage(images / icon.file, folder));
-    files += ", '" + icons.back().file + "'";
   }
+  const web::SiteImage maskable = CopiedImage(images / layout::kMaskableAppIcon.file, folder);
   const std::string manifest = web::AppManifest({
+      .id = Option(options, "app-id"),
       .description = Option(options, "summary"),
       .icons = icons,
+      .maskableIcon = maskable,
   });
   WriteFile(folder / "manifest.webmanifest", manifest);
 
-  // A new page gets a new cache, and the old one goes.
+  // The worker keeps what the page needs offline: itself, its manifest and its icons. A new
+  // version of any of them gets a new cache, and the old one goes.
+  icons.push_back(maskable);
+  icons.push_back(CopiedImage(images / layout::kTouchIcon.file, folder));
+  std::string files = "'./', 'index.html', 'manifest.webmanifest'";
+  std::string kept = page + manifest;
+  for (const web::SiteImage& icon : icons) {
+    files += ", '" + icon.file + "'";
+    kept += ReadFile(folder / icon.file);
+  }
   const std::string cacheName =
-      Option(options, "program") + "-" + web::Sha256Base64(page + manifest).substr(0, 16);
+      Option(options, "program") + "-" + web::Sha256Base64(kept).substr(0, 16);
   std::string worker = ReadFile(Option(options, "worker"));
   worker = Replaced(worker, "@CACHE_NAME@", cacheName);
   WriteFile(folder / "service-worker.js", Replaced(worker, "@FILES@", files));
