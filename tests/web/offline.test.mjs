@@ -155,12 +155,12 @@ async function sitePicture(page, src) {
   }, src);
 }
 
-plain('its site lists its icons as they are drawn', async ({ page }) => {
+plain('its site lists icons and screenshots as they are drawn', async ({ page }) => {
   const site = await serveSite();
   try {
     await page.goto(site.url);
     const manifest = await (await page.request.get(new URL('manifest.webmanifest', site.url).href)).json();
-    for (const image of manifest.icons) {
+    for (const image of [...manifest.icons, ...manifest.screenshots]) {
       expect((await sitePicture(page, image.src)).sizes, image.src).toBe(image.sizes);
     }
     const maskable = manifest.icons.filter((icon) => icon.purpose.split(' ').includes('maskable'));
@@ -170,6 +170,11 @@ plain('its site lists its icons as they are drawn', async ({ page }) => {
       expect(picture, icon.src).toMatchObject({ outsideSafeZone: 0, clear: 0 });
       expect(picture.drawing, icon.src).toBeGreaterThan(0);
     }
+    const shapes = manifest.screenshots.map((shot) => {
+      const [width, height] = shot.sizes.split('x').map(Number);
+      return `${shot.form_factor}:${width > height ? 'wide' : 'narrow'}`;
+    });
+    expect(shapes.sort()).toEqual(['narrow:narrow', 'wide:wide']);
     // iOS takes its home screen's icon from the page, and fills what is clear with black.
     const touchIcon = await page.getAttribute('link[rel="apple-touch-icon"]', 'href');
     expect(await sitePicture(page, touchIcon)).toMatchObject({ sizes: '180x180', clear: 0 });

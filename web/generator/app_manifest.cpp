@@ -24,6 +24,15 @@ Json IconJson(const SiteImage& icon, std::string_view purpose) {
   return json;
 }
 
+// A screenshot for the richer install sheets: wide ones for desktops, narrow ones for phones.
+Json ScreenshotJson(const SiteImage& screenshot) {
+  const bool wide = screenshot.width > screenshot.height;
+  Json json = ImageJson(screenshot);
+  json["form_factor"] = wide ? "wide" : "narrow";
+  json["label"] = wide ? "El cálculo en una pantalla ancha" : "El cálculo en un teléfono";
+  return json;
+}
+
 }  // namespace
 
 std::string AppManifest(const AppFacts& facts) {
@@ -32,6 +41,10 @@ std::string AppManifest(const AppFacts& facts) {
     icons.push_back(IconJson(icon, "any"));
   }
   icons.push_back(IconJson(facts.maskableIcon, "maskable"));
+  Json screenshots = Json::array();
+  for (const SiteImage& screenshot : facts.screenshots) {
+    screenshots.push_back(ScreenshotJson(screenshot));
+  }
   const std::string background = FormBackground();
   const Json manifest = {
       {"id", facts.id},
@@ -48,6 +61,7 @@ std::string AppManifest(const AppFacts& facts) {
       {"background_color", background},
       {"theme_color", background},
       {"icons", icons},
+      {"screenshots", screenshots},
   };
   return manifest.dump(2) + "\n";
 }

@@ -17,7 +17,7 @@
 // OPTION: --template=page.html --style=page.css --script=page.js --core=calculo_core.js
 //   --wasm=calculo_core.wasm --images=DIR (the layout's images) --fonts=DIR (KEY.woff2 for each
 //   line of --font-list) --summary=TEXT --program=NAME; with --site also
-//   --worker=service-worker.js and --app-id=ID.
+//   --worker=service-worker.js, --app-id=ID and --screenshot=FILE.png (once for each).
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -212,16 +212,22 @@ void WriteSite(const Options& options, const fs::path& folder) {
     icons.push_back(CopiedImage(images / icon.file, folder));
   }
   const web::SiteImage maskable = CopiedImage(images / layout::kMaskableAppIcon.file, folder);
+  std::vector<web::SiteImage> screenshots;
+  for (auto [at, end] = options.equal_range("screenshot"); at != end; ++at) {
+    screenshots.push_back(CopiedImage(at->second, folder));
+  }
   const std::string manifest = web::AppManifest({
       .id = Option(options, "app-id"),
       .description = Option(options, "summary"),
       .icons = icons,
       .maskableIcon = maskable,
+      .screenshots = screenshots,
   });
   WriteFile(folder / "manifest.webmanifest", manifest);
 
-  // The worker keeps what the page needs offline: itself, its manifest and its icons. A new
-  // version of any of them gets a new cache, and the old one goes.
+  // The worker keeps what the page needs offline: itself, its manifest and its icons; the
+  // screenshots serve only an install sheet. A new version of any of them gets a new cache, and
+  // the old one goes.
   icons.push_back(maskable);
   icons.push_back(CopiedImage(images / layout::kTouchIcon.file, folder));
   std::string files = "'./', 'index.html', 'manifest.webmanifest'";
