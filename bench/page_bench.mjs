@@ -16,10 +16,10 @@ import { readFileSync, statSync } from 'node:fs';
 import { basename } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { launchChromium } from '../tests/web/browsers/chromium.mjs';
-import { idSelector, pageFile, phone } from '../tests/web/shared.mjs';
+import { coreReadyScript, idSelector, pageFile, phone } from '../tests/web/shared.mjs';
 import { kindNames, traceLoad } from './page_trace.mjs';
 
-const calculator = { file: pageFile, box: 'D(1)' };
+const calculator = { file: pageFile, box: 'D(1)', core: true };
 const bare = { file: fileURLToPath(new URL('web/bare.html', import.meta.url)), box: 'box' };
 const profile = process.argv[2] === '--profile';
 const runsArgument = process.argv[profile ? 3 : 2];
@@ -127,11 +127,11 @@ function printProfile(label, calculatorLoads, bareLoads) {
   }
 }
 
-// A page ready for keys in its box: served to the browser by Playwright itself from the file (no
+// A page ready for keys in its box, the calculator's core started: served to the browser by Playwright itself from the file (no
 // server, no network) with the two headers that make it cross-origin isolated, since Chromium 156
 // then gave performance.now() and event.timeStamp in steps of 5 us rather than 100 us. Its script
 // and markup are those of the file.
-async function readyForKeys(browser, { file, box }, device, rate) {
+async function readyForKeys(browser, { file, box, core }, device, rate) {
   const name = basename(file);
   const context = await browser.newContext(options(device));
   await context.route('http://localhost/**', (route) =>
@@ -151,6 +151,9 @@ async function readyForKeys(browser, { file, box }, device, rate) {
     process.exitCode = 1;
   });
   await page.goto(`http://localhost/${name}`);
+  if (core) {
+    await page.evaluate(coreReadyScript);
+  }
   await (await context.newCDPSession(page)).send('Emulation.setCPUThrottlingRate', { rate });
   if (!(await page.evaluate(() => self.crossOriginIsolated))) {
     throw new Error(`${name} is not cross-origin isolated: its clock would run in 100 us steps`);

@@ -6,7 +6,7 @@ import { readFileSync } from 'node:fs';
 import { setTimeout as sleep } from 'node:timers/promises';
 import {
   byId, expect, keyboardOf, nativeAfterPastes, pageFile, pageUrl, results, resultTexts, test,
-  typeInto,
+  textsScript, typeInto,
 } from './support.mjs';
 
 // In the page, before its own scripts: the WebAssembly API waits until the test calls
@@ -35,12 +35,13 @@ test('keys typed before the core is ready are kept and computed once it is', asy
     { box: 'D(0)', text: '0.30' },
     { box: 'D(1)', text: '90' },
   ]);
-  expect(await resultTexts(page)).toEqual(opening);
+  // The boxes as they are, without waiting for the core, which is held back.
+  const shown = () => page.evaluate(textsScript, results);
+  expect(await shown()).toEqual(opening);
   await typeInto(keyboard, 'D(0)', '0.30');
-  // Nothing computed them yet: the core is held back.
-  expect(await resultTexts(page)).toEqual(opening);
+  expect(await shown()).toEqual(opening);
   await page.evaluate(() => window.releaseCore());
-  await expect.poll(() => resultTexts(page)).toEqual(afterDiameter);
+  expect(await resultTexts(page)).toEqual(afterDiameter);
   await expect(byId(page, 'D(0)')).toHaveValue('0.30');
   await typeInto(keyboard, 'D(1)', '90');
   expect(await resultTexts(page)).toEqual(afterAngle);

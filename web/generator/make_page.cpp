@@ -14,8 +14,8 @@
 //       DIR/index.html, the same page, with a web app manifest, its icons and a service worker
 //       that keep it for use offline
 //
-// OPTION: --template=page.html --style=page.css --script=page.js --core=calculo_core.js
-//   --wasm=calculo_core.wasm --images=DIR (the layout's images) --fonts=DIR (KEY.woff2 for each
+// OPTION: --template=page.html --style=page.css --first-frame=first_frame.js --script=page.js
+//   --core=core_sheet.js --wasm=calculo_core.wasm --images=DIR (the layout's images) --fonts=DIR (KEY.woff2 for each
 //   line of --font-list) --summary=TEXT --program=NAME; with --site also
 //   --worker=service-worker.js, --app-id=ID and --screenshot=FILE.png (once for each).
 #include <algorithm>
@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/number_text.hpp"
 #include "calc/plain_sheet.hpp"
 #include "layout/controls.hpp"
 #include "layout/faces.hpp"
@@ -37,6 +38,7 @@
 #include "web/generator/app_manifest.hpp"
 #include "web/generator/encoding.hpp"
 #include "web/generator/page_parts.hpp"
+#include "web/generator/page_scripts.hpp"
 
 namespace {
 
@@ -137,10 +139,14 @@ std::string CharactersOf(std::string_view key) {
   throw std::invalid_argument("no face and style " + std::string(key) + " in the layout");
 }
 
-std::string Policy(const std::string& script, const std::string& style, bool site) {
-  std::string policy = "default-src 'none'; script-src 'sha256-" + web::Sha256Base64(script) +
-                       "' 'wasm-unsafe-eval'; style-src 'sha256-" + web::Sha256Base64(style) +
-                       "'; font-src data:; base-uri 'none'; form-action 'none'";
+// Scripts and styles by their hashes alone: the head's and the end's scripts, the style sheet.
+std::string Policy(const std::vector<std::string>& scripts, const std::string& style, bool site) {
+  std::string policy = "default-src 'none'; script-src";
+  for (const std::string& script : scripts) {
+    policy += " 'sha256-" + web::Sha256Base64(script) + "'";
+  }
+  policy += " 'wasm-unsafe-eval'; style-src 'sha256-" + web::Sha256Base64(style) +
+            "'; base-uri 'none'; form-action 'none'";
   return policy + (site ? "; img-src data: 'self'; manifest-src 'self'; worker-src 'self'"
                         : "; img-src data:");
 }
@@ -170,26 +176,30 @@ std::string PageHtml(const Options& options, bool site) {
     fonts.push_back({style, ReadFile(fontFolder / (layout::StyleKey(style) + ".woff2"))});
   }
   const web::EmbeddedImage picture = Picture(images);
-  const std::string style = web::PageStyle(ReadFile(Option(options, "style")), fonts, picture);
-  const std::string script =
-      "\n\"use strict\";\nconst coreWasm = \"" + web::Base64(ReadFile(Option(options, "wasm"))) +
-      "\";\nconst decimalSeparators = " + web::DecimalSeparatorTable() + ";\n" +
-      ReadFile(Option(options, "core")) + "\n" + ReadFile(Option(options, "script"));
+  const std::string style = web::PageStyle(ReadFile(Option(options, "style")), picture);
+  const web::HeadScript head =
+      web::FirstFrameScript(fonts, ReadFile(Option(options, "first-frame")));
+  const std::string script = "\n\"use strict\";\n" + ReadFile(Option(options, "core")) + "\n" +
+                             ReadFile(Option(options, "script"));
 
-  // The page recalculates as it opens, with the browser's separator; until then, "."'s.
-  const calc::PlainSheet boxes = layout::OpeningSheet(".");
+  // The opening results, in the core's default separator: the script in the head gives the result
+  // boxes the browser's as the parser makes them.
+  const calc::PlainSheet boxes = layout::OpeningSheet(calc::kDefaultSeparator);
 
   std::string html = ReadFile(Option(options, "template"));
   html =
       Replaced(html, "@ROOT_ATTRIBUTES@", site ? " data-service-worker=\"service-worker.js\"" : "");
   html = Replaced(html, "@LANGUAGE@", layout::kLanguage);
-  html = Replaced(html, "@POLICY@", Policy(script, style, site));
+  html = Replaced(html, "@POLICY@", Policy({head.script, script}, style, site));
   html = Replaced(html, "@SUMMARY@", web::EscapeHtml(Option(options, "summary")));
   html = Replaced(html, "@TITLE@", web::EscapeHtml(layout::kWindow.title));
   html = Replaced(html, "@APP_TAGS@", AppTags(images, site));
   html = Replaced(html, "@STYLE@", style);
+  html = Replaced(html, "@FONTS@", head.blocks);
+  html = Replaced(html, "@FIRST_FRAME@", head.script);
   html = Replaced(html, "@FORM@", layout::kWindow.name);
   html = Replaced(html, "@CONTROLS@", web::ControlsMarkup(picture, boxes));
+  html = Replaced(html, "@CORE@", web::CoreBlock(ReadFile(Option(options, "wasm"))));
   return Replaced(html, "@SCRIPT@", script);
 }
 

@@ -107,15 +107,6 @@ std::string Font(const layout::FontStyle& font) {
          TextSize(layout::PointsToPixels(font.points)) + " " + FontFamilies(font.face);
 }
 
-std::string FontFace(const EmbeddedFont& font) {
-  const layout::FaceStyle& style = font.style;
-  return "@font-face{font-family:\"" + std::string(style.face) +
-         "\";font-weight:" + (style.bold ? "bold" : "normal") +
-         ";font-style:" + (style.italic ? "italic" : "normal") +
-         ";font-display:block;src:url(data:font/woff2;base64," + Base64(font.woff2) +
-         ") format(\"woff2\")}\n";
-}
-
 // A control's place and size go to the custom properties from which the common rules compute
 // them at the form's scale, on whole device pixels.
 std::string ControlRule(const ControlRecord& record) {
@@ -174,8 +165,7 @@ std::optional<std::uint32_t> StrongerTextColour(const ControlRecord& record) {
   return Passing(text, background);
 }
 
-std::string PageStyle(std::string_view common, std::span<const EmbeddedFont> fonts,
-                      const EmbeddedImage& picture) {
+std::string PageStyle(std::string_view common, const EmbeddedImage& picture) {
   const layout::PixelRect form = layout::ClientPixels();
   std::string style = ":root{--form-width:" + std::to_string(form.width) +
                       ";--form-height:" + std::to_string(form.height);
@@ -183,9 +173,6 @@ std::string PageStyle(std::string_view common, std::span<const EmbeddedFont> fon
     style += ";--" + std::string(colour.name) + ":" + Css(colour);
   }
   style += ";--phone-text:" + Number(PhoneTextScale()) + "px}\n";
-  for (const EmbeddedFont& font : fonts) {
-    style += FontFace(font);
-  }
   style += Replaced(std::string(common), kFormDoesNotFit, FormDoesNotFit());
   // On a touch screen the form grows with a viewport larger than itself, and its targets with it.
   // Not on "hover: none" alone: a browser without any pointing device reports it too.
