@@ -16,16 +16,22 @@ const desktop = { name: 'desktop', width: 800, height: 600 };
 const viewports = [desktop, { name: 'phone', ...phone.viewport }];
 const controlIds = layout.controls.map(({ id }) => id);
 
-// For each caption, the tops of its lines, from its own top.
+// For each caption, the tops of the lines of its text, from its own top.
 function captionLinesScript(controls) {
   const lines = {};
   for (const id of controls) {
     const element = document.getElementById(id);
     if (element.classList.contains('caption')) {
       const { top } = element.getBoundingClientRect();
-      const range = document.createRange();
-      range.selectNodeContents(element);
-      const tops = new Set(Array.from(range.getClientRects(), (line) => line.top - top));
+      const tops = new Set();
+      const texts = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+      while (texts.nextNode()) {
+        const range = document.createRange();
+        range.selectNodeContents(texts.currentNode);
+        for (const line of range.getClientRects()) {
+          tops.add(line.top - top);
+        }
+      }
       lines[id] = [...tops].sort((a, b) => a - b);
     }
   }
