@@ -225,9 +225,10 @@ std::string PageStyle(std::string_view common, std::span<const EmbeddedFont> fon
     style += FontFace(font);
   }
   style += Replaced(std::string(common), kFormDoesNotFit, FormDoesNotFit());
-  // On a touch screen the form grows with a viewport larger than itself, and its targets with it.
-  // Not on "hover: none" alone: a browser without any pointing device reports it too.
-  style += "@media (width>=" + std::to_string(form.width) +
+  // On a touch screen the form grows with a viewport larger than itself, and its targets with it;
+  // not on paper. Not on "hover: none" alone: a browser without any pointing device reports it
+  // too.
+  style += "@media screen and (width>=" + std::to_string(form.width) +
            "px) and (height>=" + std::to_string(form.height) +
            "px) and (pointer:coarse){:root{--px:min(" + std::to_string(kLargestTouchScale) +
            "px,100vw/var(--form-width),100vh/var(--form-height))}}\n";
