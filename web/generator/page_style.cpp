@@ -33,8 +33,10 @@ constexpr double kPhoneTypingText = 16;
 constexpr double kPhoneResultText = 14;
 constexpr double kPhoneCaptionText = 13;
 
-// A touch screen wider than the form shows it larger, up to this many times its size.
+// A touch screen larger than the form shows it larger, up to this many times its size, and this
+// many CSS pixels from every edge of the viewport.
 constexpr int kLargestTouchScale = 2;
+constexpr int kTouchMargin = 8;
 
 // The name by which the common rules ask for the viewport in which the form does not fit at its
 // own size; the generator puts the condition in its place.
@@ -226,12 +228,14 @@ std::string PageStyle(std::string_view common, std::span<const EmbeddedFont> fon
   }
   style += Replaced(std::string(common), kFormDoesNotFit, FormDoesNotFit());
   // On a touch screen the form grows with a viewport larger than itself, and its targets with it;
-  // not on paper. Not on "hover: none" alone: a browser without any pointing device reports it
-  // too.
+  // never smaller than its own size, and never on paper. Not on "hover: none" alone: a browser
+  // without any pointing device reports it too.
+  const std::string margins = std::to_string(2 * kTouchMargin) + "px";
   style += "@media screen and (width>=" + std::to_string(form.width) +
            "px) and (height>=" + std::to_string(form.height) +
-           "px) and (pointer:coarse){:root{--px:min(" + std::to_string(kLargestTouchScale) +
-           "px,100vw/var(--form-width),100vh/var(--form-height))}}\n";
+           "px) and (pointer:coarse){:root{--px:max(1px,min(" + std::to_string(kLargestTouchScale) +
+           "px,(100vw - " + margins + ")/var(--form-width),(100vh - " + margins +
+           ")/var(--form-height)))}}\n";
   for (const ControlRecord& record : layout::kControls) {
     style += ControlRule(record);
   }
