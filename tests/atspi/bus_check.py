@@ -1,10 +1,12 @@
-"""Checks the running program through the accessibility bus, as a screen reader meets it.
+"""Checks the running program through the accessibility bus, as a screen reader meets it, against
+the window that the layout library describes (layout.json, which the build writes).
 
-    bus_check.py PROGRAM_PID
+    bus_check.py PROGRAM_PID LAYOUT_JSON
 
 Every query has a time limit: a program that stops answering fails the check instead of
 blocking it.
 """
+import json
 import subprocess
 import sys
 import time
@@ -20,28 +22,16 @@ warnings.filterwarnings("ignore", category=DeprecationWarning)  # the plain call
 
 QUERY_TIMEOUT_MS = 5000  # generous: the sanitizer build answers slowly
 
-# The text boxes in the order of the window's children, with what a screen reader says for each
-# and whether the user may edit it.
-BOXES = [
-    ("D(0)", "Do: Diámetro interior en metros", True),
-    ("D(1)", "Ángulo interno de llenado en grados", True),
-    ("R(13)", "K: Coeficiente de utilización en por ciento", True),
-    ("R(0)", "Ángulo interno de llenado en radianes", False),
-    ("R(1)", "A: Area", False),
-    ("R(2)", "P: Perímetro mojado", False),
-    ("R(3)", "R: Radio Hidráulico", False),
-    ("R(4)", "T: Ancho libre", False),
-    ("R(5)", "D: Profundidad hidráulica", False),
-    ("R(7)", "Y: Altura de agua", False),
-    ("D(3)", "n: Coeficiente de rugosidad de manning sin unidad", True),
-    ("R(8)", "R: Radio Hidráulico", False),
-    ("D(4)", "S: Pendiente en por ciento", True),
-    ("R(9)", "A: Area", False),
-    ("R(10)", "V: Velocidad en metros por segundo", False),
-    ("R(11)", "Q: Caudal en metros cúbicos por segundo", False),
-    ("R(12)", "F: Número de Froude", False),
-    ("R(6)", "Z: Factor de sección", False),
-]
+LAYOUT = json.load(open(sys.argv[2]))
+TITLE = LAYOUT["window"]["title"]
+LANGUAGE = LAYOUT["window"]["language"]
+# The text boxes in the order of the window's children, the table's: what a screen reader says
+# for each, whether the user may edit it, and the panel that describes it.
+BOXES = [(control["id"], control["spokenName"], control["kind"] == "textBox",
+          control["description"]) for control in LAYOUT["controls"] if "box" in control]
+# The panels' headers, each described by its panel.
+HEADERS = [(control["text"], control["heads"]) for control in LAYOUT["controls"]
+           if "heads" in control]
 
 BOUNDARIES = [
     Atspi.TextBoundaryType.CHAR,
@@ -169,7 +159,7 @@ def check_attribute_runs(name, box):
         inside = start <= offset < end if offset < len(text) else start <= offset <= end
         if not (0 <= start <= end <= len(text) and inside):
             faults.append(f"{offset}: {start}..{end}")
-        if attributes.get("language") != "es":
+        if attributes.get("language") != LANGUAGE:
             faults.append(f"{offset}: language {attributes.get('language')}")
     check(f"{name}: attribute runs of {text!r} hold their offset", not faults, ", ".join(faults))
 
@@ -183,22 +173,22 @@ def main():
     window = windows[0]
     check("the window is a frame", window.get_role() in (Atspi.Role.FRAME, Atspi.Role.WINDOW),
           window.get_role_name())
-    check("the window's name is its title", window.get_name() == "CALCULO MANUAL", window.get_name())
+    check("the window's name is its title", window.get_name() == TITLE, window.get_name())
     locale = application_locale(pid)
-    check("the program reports Spanish", locale.startswith("es"), locale)
+    check(f"the program reports its language, {LANGUAGE}", locale.startswith(LANGUAGE), locale)
 
     controls = children(window)
     boxes = [control for control in controls if control.get_role() == Atspi.Role.TEXT]
-    check("eighteen text boxes", len(boxes) == len(BOXES), [b.get_name() for b in boxes])
+    check(f"{len(BOXES)} text boxes", len(boxes) == len(BOXES), [b.get_name() for b in boxes])
     if len(boxes) != len(BOXES):
         finish()
 
     spoken = []
-    for (name, expected_name, editable), box in zip(BOXES, boxes):
+    for (name, expected_name, editable, panel), box in zip(BOXES, boxes):
         check(f"{name} is named {expected_name!r}", box.get_name() == expected_name,
               box.get_name())
         description = box.get_description()
-        check(f"{name} has a description", bool(description))
+        check(f"{name} is described by its panel, {panel!r}", description == panel, description)
         spoken.append((box.get_name(), description))
         states = box.get_state_set()
         check(f"{name} is {'editable' if editable else 'read only'}",
@@ -221,17 +211,20 @@ def main():
         check_attribute_runs(name, box)
     check("no two boxes are announced alike", len(set(spoken)) == len(spoken), spoken)
 
-    headers = [control for control in controls if control.get_name() == "RESULTADOS:"]
-    described = {(header.get_name(), header.get_description()) for header in headers}
-    check("the two result panels are told apart", len(headers) == 2 and len(described) == 2,
+    # Headers of one text, such as the two results panels', are told apart by their panels.
+    texts = [text for text, _ in HEADERS]
+    shared = sorted(header for header in HEADERS if texts.count(header[0]) > 1)
+    described = sorted((control.get_name(), control.get_description()) for control in controls
+                       if texts.count(control.get_name()) > 1)
+    check("panel headers of one text are described by their panels", described == shared,
           described)
 
-    by_name = dict(zip((name for name, _, _ in BOXES), boxes))
+    by_name = dict(zip((name for name, _, _, _ in BOXES), boxes))
     for name in ("D(0)", "R(1)"):
         if not check_boundaries(name, by_name[name]):
             finish()
     try:
-        check("the program still answers", window.get_name() == "CALCULO MANUAL")
+        check("the program still answers", window.get_name() == TITLE)
     except GLib.Error as error:
         check("the program still answers", False, error.message)
         finish()
@@ -241,8 +234,8 @@ def main():
     changed = []
     listener = Atspi.EventListener.new(lambda event: changed.append(event.source))
     listener.register("object:text-changed")
-    subprocess.run(["xdotool", "search", "--name", "^CALCULO MANUAL$", "windowactivate",
-                    "--sync"], check=True, timeout=30)
+    subprocess.run(["xdotool", "search", "--name", f"^{TITLE}$", "windowactivate", "--sync"],
+                   check=True, timeout=30)
     by_name["D(0)"].get_component_iface().grab_focus()
     subprocess.run(["xdotool", "key", "End", "type", "5"], check=True, timeout=30)
     wanted = {"D(0)": "0.205", "R(1)": "0.0065", "R(2)": "0.2147"}

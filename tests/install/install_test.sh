@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs a build into a scratch DESTDIR and checks the tree, and that its desktop files and
-# Debian files carry the build's id and version.
-#   install_test.sh BUILD_DIR APP_ID VERSION
+# Debian files carry the build's id, version and display name.
+#   install_test.sh BUILD_DIR APP_ID VERSION DISPLAY_NAME
 set -euo pipefail
 source "$(dirname "$0")/../../script/lib.sh"
 build=$1
 id=$2
 version=$3
+name=$4
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
@@ -34,7 +35,7 @@ fi
 [ -x "$root/usr/bin/calculo-manual" ] || die "calculo-manual is not executable"
 
 desktop="$root/usr/share/applications/$id.desktop"
-grep -qx 'Name=CALCULO MANUAL' "$desktop" || die "the desktop entry lacks the name"
+grep -qxF "Name=$name" "$desktop" || die "the desktop entry lacks Name=$name"
 grep -qx "Icon=$id" "$desktop" || die "the desktop entry lacks Icon=$id"
 grep -qx 'Exec=calculo-manual' "$desktop" || die "the desktop entry lacks Exec=calculo-manual"
 grep -qx 'Categories=Education;Science;Engineering;' "$desktop" || die "the desktop entry lacks its categories"

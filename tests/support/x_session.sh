@@ -1,20 +1,15 @@
-# Sourced by the shell tests that need a real X screen: Xvfb at 1280 x 1024 with the openbox
-# window manager, and what they read of the calculator's window there. The caller keeps a
-# scratch folder in `work` and the processes to end in `pids`.
+# Sourced by the shell tests that need a real X screen: Xvfb (lib.sh's screen) with the openbox
+# window manager, and what they read of the calculator's window there, which read_layout names.
+# The scratch folder `work` and the cleanup come with it.
 source "$(dirname "${BASH_SOURCE[0]}")/../../script/lib.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/cleanup.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/layout.sh"
 
 start_x_session() {  # starts the X server and openbox, and sets DISPLAY
-  # True colour: an 8-bit default screen breaks Qt. -noreset: the server would start afresh
-  # whenever its last client leaves, and turn away a client that connects just then.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" \
-    2>"$work/xvfb.log" &
-  pids+=($!)
-  wait_for 30 test -s "$work/display"
-  export DISPLAY=":$(head -n1 "$work/display")"
+  start_xvfb "$work"
   unset WAYLAND_DISPLAY QT_QPA_PLATFORM
   openbox >"$work/openbox.log" 2>&1 &
-  pids+=($!)
   wait_for 30 wmctrl -m  # slow on a busy machine
 }
 
@@ -34,7 +29,7 @@ find_named() {  # find_named TITLE SECONDS: waits for the window of that title, 
 }
 
 find_window() {  # find_window SECONDS: waits for the calculator's window, framed; sets window
-  window=$(find_named 'CALCULO MANUAL' "$1")
+  window=$(find_named "$window_title" "$1")
 }
 
 # What X says of a window now; the calculator's unless another is named.
@@ -45,20 +40,20 @@ maximized() { xprop -id "${1:-$window}" _NET_WM_STATE 2>/dev/null | grep -c MAXI
 centred_across() {  # centred_across WIDTH: "yes", or how far the client area's centre is off
   local x y off
   read -r x y < <(position)
-  off=$((x + $1 / 2 - 640))
+  off=$((x + $1 / 2 - xvfb_width / 2))
   if [ "$off" -ge -8 ] && [ "$off" -le 8 ]; then echo yes; else echo "no ($off)"; fi
 }
 
 centred_down() {  # centred_down HEIGHT: the same downwards, where the title bar moves it a little
   local x y off
   read -r x y < <(position)
-  off=$((y + $1 / 2 - 512))
+  off=$((y + $1 / 2 - xvfb_height / 2))
   if [ "$off" -ge -8 ] && [ "$off" -le 30 ]; then echo yes; else echo "no ($off)"; fi
 }
 
-check_centred() {  # check_centred WIDTH HEIGHT: the client area's centre on the screen's
-  check_within 10 "centred across" "yes" centred_across "$1"
-  check_within 10 "centred down" "yes" centred_down "$2"
+check_centred() {  # check_centred: the client area's centre on the screen's
+  check_within 10 "centred across" "yes" centred_across "$window_width"
+  check_within 10 "centred down" "yes" centred_down "$window_height"
 }
 
 double_click_title_bar() {  # double_click_title_bar WINDOW: on its title, away from the buttons
@@ -79,7 +74,7 @@ wm_round_trip() {  # returns once openbox has handled every request and input ev
 
 ordinary_window_maximized() {  # ordinary_window_maximized ACTION: prints whether ACTION WINDOW
   # maximizes a new window that allows it; the window goes with the X server should this stop.
-  xmessage -geometry 599x454 -title "ordinary $1" "ordinary $1" >/dev/null 2>&1 &
+  xmessage -geometry "${window_width}x$window_height" -title "ordinary $1" "ordinary $1" >/dev/null 2>&1 &
   local xmessage=$! other
   other=$(find_named "ordinary $1" 30)
   "$1" "$other"

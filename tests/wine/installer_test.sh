@@ -2,10 +2,11 @@
 # The Windows installer under Wine, silently (/S): it installs for the user without
 # administrator rights, with a Start-menu shortcut and an uninstaller entry; the installed
 # program starts and closes cleanly; the uninstaller removes every file the installer put down.
-#   installer_test.sh PATH/TO/calculo-manual-VERSION-setup.exe
+#   installer_test.sh PATH/TO/calculo-manual-VERSION-setup.exe PATH/TO/layout.json
 set -euo pipefail
 setup=$(realpath "$1")
 source "$(dirname "$0")/wine_session.sh"
+read_layout "$2"
 start_wine_session
 
 files_of_prefix() { (cd "$WINEPREFIX/drive_c" && find . -type f -not -path './windows/*' | sort); }

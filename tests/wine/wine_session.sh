@@ -2,25 +2,11 @@
 # wineserver, and the checks the tests share. Everything it starts ends with the test.
 source "$(dirname "${BASH_SOURCE[0]}")/../support/x_session.sh"
 
-pids=()
-end_wine_session() {
-  local status=$?
-  [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null || true
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  if [ "$status" -ne 0 ] && [ -s "$work/program.log" ]; then
-    echo "--- program output"
-    head -c 4000 "$work/program.log"
-  fi
-  rm -rf "$work"
-}
-
 start_wine_session() {
-  work=$(mktemp -d)
-  trap end_wine_session EXIT
   start_x_session
 
   export WINEPREFIX=$work/prefix WINEARCH=win64 WINEDEBUG=-all
+  first_at_exit=(wineserver -k)  # the persistent server, which is no child of the test's
   export WINEDLLOVERRIDES="mscoree,mshtml="  # asks for neither Mono nor Gecko
   echo "wine: preparing a fresh prefix"
   wine wineboot --init >"$work/wineboot.log" 2>&1
@@ -31,7 +17,6 @@ start_wine_session() {
 launch_program() {  # launch_program LOCALE COMMAND...: starts it, sets app and window
   LANG=$1 LC_ALL=$1 "${@:2}" >"$work/program.log" 2>&1 &
   app=$!
-  pids+=("$app")
   find_window 60
 }
 

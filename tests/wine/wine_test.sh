@@ -4,12 +4,14 @@
 # xdotool and read back through the clipboard, against the core; the decimal comma of a Spanish
 # locale; no maximize; a clean close.
 #   wine_test.sh PATH/TO/calculo-manual.exe PATH/TO/expected_results PATH/TO/linux/calculo-manual
+#     PATH/TO/layout.json
 set -euo pipefail
 exe=$(realpath "$1")
 expected_results=$(realpath "$2")
 linux_program=$(realpath "$3")
 here=$(dirname "$0")
 source "$here/wine_session.sh"
+read_layout "$4"
 start_wine_session
 
 # Tab order from D(0), the focus at start: D(0) D(1) D(3) D(4) R(0)-R(7) R(10) R(13) R(11) R(12)
