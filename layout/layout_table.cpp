@@ -1,3 +1,4 @@
+#include "layout/images.hpp"
 #include "layout/layout.hpp"
 
 namespace layout {
@@ -39,7 +40,7 @@ const std::array<ControlRecord, 43> kControls = {{
   {"D", 1, TextBox, 2820, 2077, 1035, 300, kInputBack, kInputText, kSans, Left, Sunken, "120", 1},
   {"Label2", 1, Label, 90, 2438, 2715, 255, kButtonFace, kBlue, kSans, Right, None, "K:  Coef. de utilización [%] =", 19},
   {"R", 13, TextBox, 2820, 2415, 1035, 300, kResultBack, Rgb(0x400040), kSans, Left, Sunken, "", 13},
-  {"Picture1", kNoIndex, Picture, 1635, 2745, 1545, 1545, kButtonFace, kNone, kNoFont, Left, None, "picture1.png", 41},
+  {"Picture1", kNoIndex, Picture, 1635, 2745, 1545, 1545, kButtonFace, kNone, kNoFont, Left, None, kPictureImage, 41},
   {"Label7", kNoIndex, Label, 345, 3315, 1110, 255, kButtonFace, kBlue, kSansLarge, Right, None, "TARVINO", 42},
   {"Label4", kNoIndex, Label, 4605, 975, 4200, 645, kResultBack, kWindowText, kHeader, Centre, Flat, "RESULTADOS:", 21},
   {"Label2", 7, Label, 4545, 1785, 2895, 255, kButtonFace, kBrown, kSans, Right, None, "Ángulo interno de llenado [rad] =", 22},

@@ -1,10 +1,12 @@
-// Draws the window's picture (a water drop over an open hand) and the cloud icon, at 1x and 2x,
-// as palette PNGs: 256 colours for the picture and 16 for the icon, one of them transparent.
+// Draws the window's picture (a water drop over an open hand) and the program's icon, a cloud,
+// into the folder of the layout's images, under the names that the layout gives them:
 //
-//   draw_images IMAGE_DIR ICON_FILE WEB_ICON_DIR
+//   draw_images IMAGE_DIR
 //
-// ICON_FILE receives the cloud once more, as the Windows program's icon at 16, 32 and 64 pixels;
-// WEB_ICON_DIR the cloud at 192 and 512 pixels, the icons of the browser page installed as an app.
+// The picture and the window's icons come at 1x and 2x as palette PNGs: 256 colours for the
+// picture and 16 for the icon, one of them transparent, drawn pixel by pixel. The Windows icon
+// file holds the window's icons as written. The icons of the page installed as an app are the
+// same cloud drawn smooth, each pixel covered in part taking its share of the drawing.
 //
 // Shapes are described in the 1x image's pixel units and sampled at each output pixel's centre,
 // so the 2x images show the same drawing with twice the detail.
@@ -13,20 +15,30 @@
 #include <QFile>
 #include <QImage>
 #include <QVector>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <limits>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <span>
 #include <vector>
 
 #include "icon_file.hpp"
+#include "layout/images.hpp"
+#include "layout/layout.hpp"
+#include "layout/look.hpp"
 
 namespace {
 
 constexpr QRgb kTransparent = qRgba(0, 0, 0, 0);
+
+QString FileName(std::string_view name) {
+  return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
 
 struct Point {
   double x, y;
@@ -278,38 +290,56 @@ QImage DrawPicture(double scale) {
 
 // ---- the cloud, 32 x 32 ----
 
-bool InCircle(double x, double y, double cx, double cy, double r) {
-  return (x - cx) * (x - cx) + (y - cy) * (y - cy) < r * r;
+struct Circle {
+  double x, y, r;
+};
+
+bool InCircle(double x, double y, const Circle& circle) {
+  return (x - circle.x) * (x - circle.x) + (y - circle.y) * (y - circle.y) < circle.r * circle.r;
 }
 
-// Puffs along the top over a flatter, rounded base.
-bool InCloud(double x, double y) {
-  const double baseY = 22;
-  const double baseRadius = 5.6;
-  const bool inBase = (x >= 6 && x <= 26 && std::abs(y - baseY) < baseRadius) ||
-                      InCircle(x, y, 6, baseY, baseRadius) || InCircle(x, y, 26, baseY, baseRadius);
-  return inBase || InCircle(x, y, 9.5, 15.5, 6) || InCircle(x, y, 17, 12.5, 6.5) ||
-         InCircle(x, y, 24.5, 15, 5.5);
+// Puffs along the top over a flatter base: a band with round ends.
+constexpr double kBaseY = 22;
+constexpr double kBaseRadius = 5.6;
+constexpr double kBaseLeft = 6;
+constexpr double kBaseRight = 26;
+constexpr std::array<Circle, 5> kCloudCircles = {{
+    {kBaseLeft, kBaseY, kBaseRadius},
+    {kBaseRight, kBaseY, kBaseRadius},
+    {9.5, 15.5, 6},
+    {17, 12.5, 6.5},
+    {24.5, 15, 5.5},
+}};
+
+bool InBaseBand(double x, double y) {
+  return x >= kBaseLeft && x <= kBaseRight && std::abs(y - kBaseY) < kBaseRadius;
 }
+
+bool InCloud(double x, double y) {
+  return InBaseBand(x, y) || std::ranges::any_of(kCloudCircles, [x, y](const Circle& circle) {
+           return InCircle(x, y, circle);
+         });
+}
+
+constexpr QRgb kBlack = qRgb(0, 0, 0);
+constexpr QRgb kDarkGrey = qRgb(0x80, 0x80, 0x80);
+constexpr QRgb kLightGrey = qRgb(0xC0, 0xC0, 0xC0);
+constexpr QRgb kWhite = qRgb(0xFF, 0xFF, 0xFF);
 
 QImage DrawCloud(int size) {
   const double scale = size / 32.0;
   const Mask cloud(size, scale, InCloud);
-  // One pixel up to twice the size; wider for the large icons of a phone's home screen.
+  // One pixel at 16, 32 and 64 pixels.
   const int line = std::max(1, static_cast<int>(scale / 2));
   const auto outline = [&](int x, int y) {
     return cloud.Inside(x, y) && (!cloud.Inside(x - line, y) || !cloud.Inside(x + line, y) ||
                                   !cloud.Inside(x, y - line) || !cloud.Inside(x, y + line));
   };
-  const QRgb black = qRgb(0, 0, 0);
-  const QRgb darkGrey = qRgb(0x80, 0x80, 0x80);
-  const QRgb lightGrey = qRgb(0xC0, 0xC0, 0xC0);
-  const QRgb white = qRgb(0xFF, 0xFF, 0xFF);
   const QVector<QRgb> table = {kTransparent,
-                               black,
-                               darkGrey,
-                               lightGrey,
-                               white,
+                               kBlack,
+                               kDarkGrey,
+                               kLightGrey,
+                               kWhite,
                                qRgb(0x80, 0, 0),
                                qRgb(0, 0x80, 0),
                                qRgb(0x80, 0x80, 0),
@@ -331,19 +361,194 @@ QImage DrawCloud(int size) {
       if (!cloud.Inside(x, y)) {
         continue;
       }
-      QRgb colour = white;
+      QRgb colour = kWhite;
       const auto nearEdge = [&](int reach) {
         return outline(x, y + reach) ||
                (y >= lowerHalf && (outline(x - reach, y) || outline(x + reach, y)));
       };
       if (outline(x, y)) {
-        colour = black;
+        colour = kBlack;
       } else if (nearEdge(1) || (shading > 1 && nearEdge(shading))) {
-        colour = darkGrey;
+        colour = kDarkGrey;
       } else if (nearEdge(shading + 1) || nearEdge(2 * shading)) {
-        colour = lightGrey;
+        colour = kLightGrey;
       }
       image.setPixel(x, y, static_cast<uint>(table.indexOf(colour)));
+    }
+  }
+  return image;
+}
+
+// ---- the cloud drawn smooth ----
+
+// The bands inside the edge, in the 32 x 32 drawing's units, as the sharp 64-pixel drawing has
+// them: the black outline all round, then a dark and a light grey along the underside, where
+// the light from above does not fall.
+constexpr double kOutline = 0.5;
+constexpr double kDarkBand = kOutline + 1;
+constexpr double kLightBand = kDarkBand + 1;
+
+// How far a ray from a point inside the cloud runs before it leaves it, in the direction
+// (dx, dy) of length 1: from shape to overlapping shape, until it is in none.
+double RayExit(double x, double y, double dx, double dy) {
+  double t = 0;
+  bool moved = true;
+  const auto passThrough = [&t, &moved](double enters, double leaves) {
+    if (enters <= t && t < leaves) {
+      t = leaves;
+      moved = true;
+    }
+  };
+  // The stretch of the ray between two lines across one axis; where the ray runs along them,
+  // all of it or none.
+  const auto slab = [](double at, double step, double low, double high) {
+    constexpr double kForever = std::numeric_limits<double>::infinity();
+    if (step == 0) {
+      return at >= low && at <= high ? std::pair(-kForever, kForever) : std::pair(1.0, 0.0);
+    }
+    const double a = (low - at) / step;
+    const double b = (high - at) / step;
+    return std::pair(std::min(a, b), std::max(a, b));
+  };
+  while (moved) {
+    moved = false;
+    for (const Circle& circle : kCloudCircles) {
+      const double b = dx * (x - circle.x) + dy * (y - circle.y);
+      const double c =
+          (x - circle.x) * (x - circle.x) + (y - circle.y) * (y - circle.y) - circle.r * circle.r;
+      if (const double discriminant = b * b - c; discriminant > 0) {
+        passThrough(-b - std::sqrt(discriminant), -b + std::sqrt(discriminant));
+      }
+    }
+    const auto [xEnters, xLeaves] = slab(x, dx, kBaseLeft, kBaseRight);
+    const auto [yEnters, yLeaves] = slab(y, dy, kBaseY - kBaseRadius, kBaseY + kBaseRadius);
+    passThrough(std::max(xEnters, yEnters), std::min(xLeaves, yLeaves));
+  }
+  return t;
+}
+
+// The distance from a point inside the cloud to its edge along the nearest of the directions
+// from `from` to `to` degrees (0 to the right, 90 straight down), every 7.5 degrees.
+double EdgeDistance(double x, double y, double from, double to) {
+  double nearest = std::numeric_limits<double>::infinity();
+  for (double degrees = from; degrees <= to; degrees += 7.5) {
+    const double angle = degrees * std::numbers::pi / 180;
+    nearest = std::min(nearest, RayExit(x, y, std::cos(angle), std::sin(angle)));
+  }
+  return nearest;
+}
+
+// How deep a point lies in the deepest of the cloud's shapes: its distance to the edge is no
+// less.
+double Depth(double x, double y) {
+  double depth = std::min({x - kBaseLeft, kBaseRight - x, kBaseRadius - std::abs(y - kBaseY)});
+  for (const Circle& circle : kCloudCircles) {
+    depth = std::max(depth, circle.r - std::hypot(x - circle.x, y - circle.y));
+  }
+  return depth;
+}
+
+std::optional<QRgb> SmoothCloudColour(double x, double y) {
+  if (!InCloud(x, y)) {
+    return std::nullopt;
+  }
+  if (Depth(x, y) >= kLightBand) {
+    return kWhite;
+  }
+  if (EdgeDistance(x, y, 0, 360) < kOutline) {
+    return kBlack;
+  }
+  // The underside: an edge within 30 degrees of straight down. The bands narrow as the edge
+  // turns up the sides, and end where it faces 30 degrees above the horizon.
+  constexpr std::array<Band, 2> kUnderside = {{{kDarkBand, kDarkGrey}, {kLightBand, kLightGrey}}};
+  return BandColour(EdgeDistance(x, y, 60, 120), kUnderside).value_or(kWhite);
+}
+
+// Where the 32 x 32 drawing lies in an icon: the pixels to its unit, and the pixel of its origin.
+struct Placement {
+  double scale;
+  double left;
+  double top;
+};
+
+// The drawing over the whole icon, as the pixel drawings have it.
+Placement Filling(int size) {
+  return {size / 32.0, 0, 0};
+}
+
+// The cloud centred, with every point of it within the circle of `radius` (a fraction of the
+// icon's size) around the icon's centre.
+Placement WithinCircle(int size, double radius) {
+  double left = kBaseLeft;
+  double right = kBaseRight;
+  double top = kBaseY - kBaseRadius;
+  double bottom = kBaseY + kBaseRadius;
+  for (const Circle& circle : kCloudCircles) {
+    left = std::min(left, circle.x - circle.r);
+    right = std::max(right, circle.x + circle.r);
+    top = std::min(top, circle.y - circle.r);
+    bottom = std::max(bottom, circle.y + circle.r);
+  }
+  const double centreX = (left + right) / 2;
+  const double centreY = (top + bottom) / 2;
+  // The base band's corners lie on its round ends, so the circles reach farthest.
+  double reach = 0;
+  for (const Circle& circle : kCloudCircles) {
+    reach = std::max(reach, std::hypot(circle.x - centreX, circle.y - centreY) + circle.r);
+  }
+  const double scale = radius * size / reach;
+  return {scale, size / 2.0 - centreX * scale, size / 2.0 - centreY * scale};
+}
+
+// The cloud drawn smooth on `ground`. A pixel whose corners all show one colour shows it whole:
+// no band of the drawing is narrower than two pixels at the sizes drawn, nor any edge bent
+// within one. Any other pixel is the mean of kSamples x kSamples points spread over it, in
+// premultiplied colour, so that a clear ground darkens nothing.
+QImage DrawSmoothCloud(int size, const Placement& placement, QRgb ground) {
+  constexpr int kSamples = 8;
+  const auto colourAt = [&](double px, double py) {
+    return SmoothCloudColour((px - placement.left) / placement.scale,
+                             (py - placement.top) / placement.scale)
+        .value_or(ground);
+  };
+  std::vector<QRgb> corners;
+  for (int y = 0; y <= size; ++y) {
+    for (int x = 0; x <= size; ++x) {
+      corners.push_back(colourAt(x, y));
+    }
+  }
+  const auto corner = [&](int x, int y) {
+    return corners[static_cast<std::size_t>(y * (size + 1) + x)];
+  };
+  QImage image(size, size, QImage::Format_ARGB32);
+  for (int py = 0; py < size; ++py) {
+    for (int px = 0; px < size; ++px) {
+      const QRgb colour = corner(px, py);
+      if (corner(px + 1, py) == colour && corner(px, py + 1) == colour &&
+          corner(px + 1, py + 1) == colour) {
+        image.setPixel(px, py, colour);
+        continue;
+      }
+      double red = 0;
+      double green = 0;
+      double blue = 0;
+      double alpha = 0;
+      for (int sy = 0; sy < kSamples; ++sy) {
+        for (int sx = 0; sx < kSamples; ++sx) {
+          const QRgb sample = colourAt(px + (sx + 0.5) / kSamples, py + (sy + 0.5) / kSamples);
+          const double weight = qAlpha(sample) / 255.0;
+          red += qRed(sample) * weight;
+          green += qGreen(sample) * weight;
+          blue += qBlue(sample) * weight;
+          alpha += weight;
+        }
+      }
+      const auto channel = [alpha](double sum) {
+        return alpha > 0 ? static_cast<int>(std::lround(sum / alpha)) : 0;
+      };
+      image.setPixel(px, py,
+                     qRgba(channel(red), channel(green), channel(blue),
+                           static_cast<int>(std::lround(255 * alpha / (kSamples * kSamples)))));
     }
   }
   return image;
@@ -363,15 +568,31 @@ bool Save(const QImage& image, const QDir& folder, const QString& name) {
       }
     }
   }
-  std::printf("%s: %dx%d, %lld colours, %d of %d pixels transparent\n", qPrintable(name),
-              image.width(), image.height(), static_cast<long long>(image.colorCount()),
+  std::printf("%s: %dx%d, %s, %d of %d pixels transparent\n", qPrintable(name), image.width(),
+              image.height(),
+              image.colorCount() > 0 ? qPrintable(QString("%1 colours").arg(image.colorCount()))
+                                     : "true colour",
               transparent, image.width() * image.height());
   return true;
 }
 
-bool SaveIcon(const std::vector<QImage>& images, const QString& path) {
+// The window's icons, each size once, read back from their files into one Windows icon file.
+bool SaveIconFile(const QDir& folder) {
+  std::map<int, QImage> bySize;
+  for (const layout::IconImage& icon : layout::kWindowIcons) {
+    bySize.emplace(icon.size, QImage(folder.filePath(FileName(icon.file))));
+  }
+  for (const layout::IconImage& icon : layout::kWindowIcons) {
+    bySize.emplace(2 * icon.size, QImage(folder.filePath(FileName(layout::SharpImage(icon.file)))));
+  }
+  std::vector<QImage> images;
+  for (const auto& [size, image] : bySize) {
+    images.push_back(image);
+  }
+  const QString path = folder.filePath(FileName(layout::kWindowsIconFile));
   QFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(IconFile(images)) < 0) {
+  if (std::ranges::any_of(images, &QImage::isNull) || !file.open(QIODevice::WriteOnly) ||
+      file.write(IconFile(images)) < 0) {
     std::fprintf(stderr, "draw_images: cannot write %s\n", qPrintable(path));
     return false;
   }
@@ -382,20 +603,29 @@ bool SaveIcon(const std::vector<QImage>& images, const QString& path) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: draw_images IMAGE_DIR ICON_FILE WEB_ICON_DIR\n");
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: draw_images IMAGE_DIR\n");
     return 2;
   }
   const QDir folder(QString::fromLocal8Bit(argv[1]));
-  const QDir webFolder(QString::fromLocal8Bit(argv[3]));
-  const bool saved =
-      Save(DrawPicture(1), folder, "picture1.png") &&
-      Save(DrawPicture(2), folder, "picture1@2x.png") &&
-      Save(DrawCloud(16), folder, "cloud-16.png") && Save(DrawCloud(32), folder, "cloud-32.png") &&
-      Save(DrawCloud(32), folder, "cloud-16@2x.png") &&
-      Save(DrawCloud(64), folder, "cloud-32@2x.png") &&
-      SaveIcon({DrawCloud(16), DrawCloud(32), DrawCloud(64)}, QString::fromLocal8Bit(argv[2])) &&
-      Save(DrawCloud(192), webFolder, "cloud-192.png") &&
-      Save(DrawCloud(512), webFolder, "cloud-512.png");
+  const auto save = [&folder](const QImage& image, std::string_view name) {
+    return Save(image, folder, FileName(name));
+  };
+  bool saved = save(DrawPicture(1), layout::kPictureImage) &&
+               save(DrawPicture(2), layout::SharpImage(layout::kPictureImage));
+  for (const layout::IconImage& icon : layout::kWindowIcons) {
+    saved = saved && save(DrawCloud(icon.size), icon.file) &&
+            save(DrawCloud(2 * icon.size), layout::SharpImage(icon.file));
+  }
+  saved = saved && SaveIconFile(folder);
+  for (const layout::IconImage& icon : layout::kAppIcons) {
+    saved = saved && save(DrawSmoothCloud(icon.size, Filling(icon.size), kTransparent), icon.file);
+  }
+  // A launcher's mask keeps at least the circle of 40 % of the size around the centre.
+  const QRgb ground = 0xFF000000u | layout::ResolveRgb(layout::kWindow.background);
+  for (const layout::IconImage& icon : {layout::kMaskableAppIcon, layout::kTouchIcon}) {
+    saved =
+        saved && save(DrawSmoothCloud(icon.size, WithinCircle(icon.size, 0.38), ground), icon.file);
+  }
   return saved ? 0 : 1;
 }

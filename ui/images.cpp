@@ -41,10 +41,10 @@ QPixmap ImageForScreen(std::string_view image) {
 
 QIcon CloudIcon() {
   QIcon icon;
-  for (const std::string_view image : layout::kIconImages) {
-    icon.addPixmap(LoadPng(ImagePath(image)));
+  for (const layout::IconImage& image : layout::kWindowIcons) {
+    icon.addPixmap(LoadPng(ImagePath(image.file)));
     if (WantsSharpDrawings()) {
-      icon.addPixmap(LoadPng(ImagePath(layout::SharpImage(image))));
+      icon.addPixmap(LoadPng(ImagePath(layout::SharpImage(image.file))));
     }
   }
   return icon;

@@ -4,7 +4,6 @@ set_target_properties(calculo-manual PROPERTIES WIN32_EXECUTABLE ON)
 # Qt is static already; this takes libstdc++, libgcc and winpthread in too.
 target_link_options(calculo-manual PRIVATE -static)
 
-set(CALCULO_ICON_FILE ${CMAKE_CURRENT_SOURCE_DIR}/windows/${CALCULO_PROGRAM_NAME}.ico)
 set(CALCULO_MANIFEST_FILE ${CMAKE_CURRENT_BINARY_DIR}/${CALCULO_PROGRAM_NAME}.manifest)
 configure_file(windows/calculo-manual.manifest.in ${CALCULO_MANIFEST_FILE} @ONLY)
 configure_file(windows/calculo-manual.rc.in ${CMAKE_CURRENT_BINARY_DIR}/${CALCULO_PROGRAM_NAME}.rc @ONLY)

@@ -102,7 +102,15 @@ plain('served from its site it installs, and reloads offline', async ({ playwrig
     expect(installabilityErrors).toEqual([]);
     const manifest = await session.send('Page.getAppManifest');
     expect(manifest.errors).toEqual([]);
-    expect(JSON.parse(manifest.data).icons.map((icon) => icon.sizes)).toEqual(['192x192', '512x512']);
+    const fields = JSON.parse(manifest.data);
+    expect(fields).toMatchObject({
+      id: expect.stringMatching(/./),
+      lang: await page.getAttribute('html', 'lang'),
+      description: await page.getAttribute('meta[name="description"]', 'content'),
+      theme_color: await page.getAttribute('meta[name="theme-color"]', 'content'),
+      categories: expect.arrayContaining([expect.any(String)]),
+    });
+    expect(fields.orientation ?? 'any').toBe('any');
   } finally {
     site.stop();
   }
@@ -113,4 +121,64 @@ plain('served from its site it installs, and reloads offline', async ({ playwrig
   await expect(byId(page, 'R(0)')).toHaveValue('1.5708');
   expect(errors).toEqual([]);
   await context.close();
+});
+
+// The app's images as the site serves them, each read back through a canvas: its size, and for
+// those on a ground, the ground where a launcher's mask or a home screen's corners may cut.
+async function sitePicture(page, src) {
+  return page.evaluate(async (src) => {
+    const image = new Image();
+    image.src = src;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    [canvas.width, canvas.height] = [image.naturalWidth, image.naturalHeight];
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const { data } = context.getImageData(0, 0, canvas.width, canvas.height);
+    const radius = 0.4 * canvas.width;
+    const centre = canvas.width / 2;
+    const ground = data.slice(0, 4).join();
+    let outsideSafeZone = 0; // pixels of the drawing beyond the middle circle of 80 %
+    let drawing = 0;
+    let clear = 0;
+    for (let y = 0; y < canvas.height; ++y) {
+      for (let x = 0; x < canvas.width; ++x) {
+        const at = 4 * (y * canvas.width + x);
+        clear += data[at + 3] < 255;
+        if (data.slice(at, at + 4).join() !== ground) {
+          ++drawing;
+          outsideSafeZone += Math.hypot(x + 0.5 - centre, y + 0.5 - centre) > radius;
+        }
+      }
+    }
+    return { sizes: `${canvas.width}x${canvas.height}`, drawing, outsideSafeZone, clear };
+  }, src);
+}
+
+plain('its site lists icons and screenshots as they are drawn', async ({ page }) => {
+  const site = await serveSite();
+  try {
+    await page.goto(site.url);
+    const manifest = await (await page.request.get(new URL('manifest.webmanifest', site.url).href)).json();
+    for (const image of [...manifest.icons, ...manifest.screenshots]) {
+      expect((await sitePicture(page, image.src)).sizes, image.src).toBe(image.sizes);
+    }
+    const maskable = manifest.icons.filter((icon) => icon.purpose.split(' ').includes('maskable'));
+    expect(maskable).not.toEqual([]);
+    for (const icon of maskable) {
+      const picture = await sitePicture(page, icon.src);
+      expect(picture, icon.src).toMatchObject({ outsideSafeZone: 0, clear: 0 });
+      expect(picture.drawing, icon.src).toBeGreaterThan(0);
+    }
+    const shapes = manifest.screenshots.map((shot) => {
+      const [width, height] = shot.sizes.split('x').map(Number);
+      return `${shot.form_factor}:${width > height ? 'wide' : 'narrow'}`;
+    });
+    expect(shapes.sort()).toEqual(['narrow:narrow', 'wide:wide']);
+    // iOS takes its home screen's icon from the page, and fills what is clear with black.
+    const touchIcon = await page.getAttribute('link[rel="apple-touch-icon"]', 'href');
+    expect(await sitePicture(page, touchIcon)).toMatchObject({ sizes: '180x180', clear: 0 });
+  } finally {
+    site.stop();
+  }
 });

@@ -104,6 +104,14 @@ Json LookJson() {
   return look;
 }
 
+Json IconsJson() {
+  Json icons = Json::array();
+  for (const layout::IconImage& icon : layout::kWindowIcons) {
+    icons.push_back(icon.file);
+  }
+  return icons;
+}
+
 Json ControlJson(const ControlRecord& record) {
   Json json = {
       {"id", layout::ObjectName(record)},
@@ -177,7 +185,7 @@ std::string LayoutJson() {
       {"faces", FacesJson()},
       {"fontStyles", StylesJson()},
       {"look", LookJson()},
-      {"icons", layout::kIconImages},
+      {"icons", IconsJson()},
       {"pictureName", layout::kPictureName},
   };
   return json.dump(2) + "\n";

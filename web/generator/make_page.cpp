@@ -17,7 +17,7 @@
 // OPTION: --template=page.html --style=page.css --script=page.js --core=calculo_core.js
 //   --wasm=calculo_core.wasm --images=DIR (the layout's images) --fonts=DIR (KEY.woff2 for each
 //   line of --font-list) --summary=TEXT --program=NAME; with --site also
-//   --worker=service-worker.js and --icon=FILE.png (once per size).
+//   --worker=service-worker.js, --app-id=ID and --screenshot=FILE.png (once for each).
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -34,6 +34,7 @@
 #include "layout/faces.hpp"
 #include "layout/images.hpp"
 #include "layout/layout.hpp"
+#include "web/generator/app_manifest.hpp"
 #include "web/generator/encoding.hpp"
 #include "web/generator/page_parts.hpp"
 
@@ -144,6 +145,23 @@ std::string Policy(const std::string& script, const std::string& style, bool sit
                         : "; img-src data:");
 }
 
+// What shows the page outside itself: its colour for the browser's own bars, its icons in a tab,
+// and on its site the icon for a home screen and the manifest that installs it.
+std::string AppTags(const fs::path& images, bool site) {
+  std::string tags = "<meta name=\"theme-color\" content=\"" + web::FormBackground() + "\">\n";
+  for (const layout::IconImage& icon : layout::kWindowIcons) {
+    const std::string png = ReadFile(images / icon.file);
+    const auto [width, height] = PngSize(png);
+    tags += "<link rel=\"icon\" type=\"image/png\" sizes=\"" + std::to_string(width) + "x" +
+            std::to_string(height) + "\" href=\"" + DataUrl("image/png", png) + "\">\n";
+  }
+  if (site) {
+    tags += "<link rel=\"apple-touch-icon\" href=\"" + std::string(layout::kTouchIcon.file) +
+            "\">\n<link rel=\"manifest\" href=\"manifest.webmanifest\">\n";
+  }
+  return tags;
+}
+
 std::string PageHtml(const Options& options, bool site) {
   const fs::path images = Option(options, "images");
   const fs::path fontFolder = Option(options, "fonts");
@@ -161,16 +179,6 @@ std::string PageHtml(const Options& options, bool site) {
   // The page recalculates as it opens, with the browser's separator; until then, "."'s.
   const calc::PlainSheet boxes = layout::OpeningSheet(".");
 
-  std::string links;
-  for (const std::string_view icon : layout::kIconImages) {
-    const std::string png = ReadFile(images / icon);
-    const auto [width, height] = PngSize(png);
-    links += "<link rel=\"icon\" type=\"image/png\" sizes=\"" + std::to_string(width) + "x" +
-             std::to_string(height) + "\" href=\"" + DataUrl("image/png", png) + "\">\n";
-  }
-  if (site) {
-    links += "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n";
-  }
   std::string html = ReadFile(Option(options, "template"));
   html =
       Replaced(html, "@ROOT_ATTRIBUTES@", site ? " data-service-worker=\"service-worker.js\"" : "");
@@ -178,11 +186,19 @@ std::string PageHtml(const Options& options, bool site) {
   html = Replaced(html, "@POLICY@", Policy(script, style, site));
   html = Replaced(html, "@SUMMARY@", web::EscapeHtml(Option(options, "summary")));
   html = Replaced(html, "@TITLE@", web::EscapeHtml(layout::kWindow.title));
-  html = Replaced(html, "@LINKS@", links);
+  html = Replaced(html, "@APP_TAGS@", AppTags(images, site));
   html = Replaced(html, "@STYLE@", style);
   html = Replaced(html, "@FORM@", layout::kWindow.name);
   html = Replaced(html, "@CONTROLS@", web::ControlsMarkup(picture, boxes));
   return Replaced(html, "@SCRIPT@", script);
+}
+
+// Copies a PNG file into the site's folder, as the manifest lists it.
+web::SiteImage CopiedImage(const fs::path& image, const fs::path& folder) {
+  const std::string png = ReadFile(image);
+  WriteFile(folder / image.filename(), png);
+  const auto [width, height] = PngSize(png);
+  return {image.filename().string(), width, height};
 }
 
 void WriteSite(const Options& options, const fs::path& folder) {
@@ -190,34 +206,38 @@ void WriteSite(const Options& options, const fs::path& folder) {
   const std::string page = PageHtml(options, true);
   WriteFile(folder / "index.html", page);
 
-  std::string icons;
-  std::string files = "'./', 'index.html', 'manifest.webmanifest'";
-  for (auto [at, end] = options.equal_range("icon"); at != end; ++at) {
-    const fs::path icon = at->second;
-    const std::string png = ReadFile(icon);
-    WriteFile(folder / icon.filename(), png);
-    const auto [width, height] = PngSize(png);
-    icons += std::string(icons.empty() ? "" : ",\n") +
-             "    {\"src\": " + web::JsonString(icon.filename().string()) + ", \"sizes\": \"" +
-             std::to_string(width) + "x" + std::to_string(height) +
-             "\", \"type\": \"image/png\", \"purpose\": \"any\"}";
-    files += ", '" + icon.filename().string() + "'";
+  const fs::path images = Option(options, "images");
+  std::vector<web::SiteImage> icons;
+  for (const layout::IconImage& icon : layout::kAppIcons) {
+    icons.push_back(CopiedImage(images / icon.file, folder));
   }
-  const std::string background = web::FormBackground();
-  const std::string manifest =
-      "{\n  \"name\": " + web::JsonString(layout::kWindow.title) +
-      ",\n  \"short_name\": " + web::JsonString(layout::kWindow.title) +
-      ",\n  \"description\": " + web::JsonString(Option(options, "summary")) +
-      ",\n  \"lang\": " + web::JsonString(layout::kLanguage) +
-      ",\n  \"start_url\": \"./\",\n  \"scope\": \"./\",\n"
-      "  \"display\": \"standalone\",\n  \"background_color\": \"" +
-      background + "\",\n  \"theme_color\": \"" + background + "\",\n  \"icons\": [\n" + icons +
-      "\n  ]\n}\n";
+  const web::SiteImage maskable = CopiedImage(images / layout::kMaskableAppIcon.file, folder);
+  std::vector<web::SiteImage> screenshots;
+  for (auto [at, end] = options.equal_range("screenshot"); at != end; ++at) {
+    screenshots.push_back(CopiedImage(at->second, folder));
+  }
+  const std::string manifest = web::AppManifest({
+      .id = Option(options, "app-id"),
+      .description = Option(options, "summary"),
+      .icons = icons,
+      .maskableIcon = maskable,
+      .screenshots = screenshots,
+  });
   WriteFile(folder / "manifest.webmanifest", manifest);
 
-  // A new page gets a new cache, and the old one goes.
+  // The worker keeps what the page needs offline: itself, its manifest and its icons; the
+  // screenshots serve only an install sheet. A new version of any of them gets a new cache, and
+  // the old one goes.
+  icons.push_back(maskable);
+  icons.push_back(CopiedImage(images / layout::kTouchIcon.file, folder));
+  std::string files = "'./', 'index.html', 'manifest.webmanifest'";
+  std::string kept = page + manifest;
+  for (const web::SiteImage& icon : icons) {
+    files += ", '" + icon.file + "'";
+    kept += ReadFile(folder / icon.file);
+  }
   const std::string cacheName =
-      Option(options, "program") + "-" + web::Sha256Base64(page + manifest).substr(0, 16);
+      Option(options, "program") + "-" + web::Sha256Base64(kept).substr(0, 16);
   std::string worker = ReadFile(Option(options, "worker"));
   worker = Replaced(worker, "@CACHE_NAME@", cacheName);
   WriteFile(folder / "service-worker.js", Replaced(worker, "@FILES@", files));

@@ -1,5 +1,5 @@
-// Keeps the page and the files beside it, so that once installed from its site it works offline.
-// The cache's name changes with the page, and a new page replaces the old cache.
+// Keeps the page, its manifest and its icons, so that once installed from its site it works
+// offline. The cache's name changes with any of them, and a new cache replaces the old one.
 const cacheName = '@CACHE_NAME@';
 const files = [@FILES@];
 
