@@ -15,6 +15,14 @@ set(CPACK_NSIS_INSTALLED_ICON_NAME ${CALCULO_PROGRAM_NAME}.exe)
 set(CPACK_NSIS_MUI_ICON ${CALCULO_ICON_FILE})
 set(CPACK_NSIS_MUI_UNIICON ${CPACK_NSIS_MUI_ICON})
 
+# The installer's names, for its test (tests/wine/installer_test.sh sources this file).
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/installer-names.sh @ONLY CONTENT [[
+install_folder='@CPACK_PACKAGE_INSTALL_DIRECTORY@'
+program_file='@CALCULO_PROGRAM_NAME@.exe'
+shortcut='@CPACK_NSIS_DISPLAY_NAME@'
+uninstall_key_name='@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@'
+]])
+
 # Each generator names its own file (calculo-manual-1.0.0-windows-x64.zip, -setup.exe).
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/windows_package_names.cmake)
 # Our own installer template, for a per-user install.

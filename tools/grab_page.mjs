@@ -1,11 +1,16 @@
 // Draws the README's pictures of the browser page in Debian's chromium, under a Spanish locale so
 // that results show the decimal comma, each after a real edit: the angle 147.5 typed into D(1),
-// key by key, so that the results are the page's own, not the markup's. The third shows a phone
-// with its keyboard open, twice side by side: the viewport shortened as the keyboard shortens it,
-// with the box being typed into in view, then with the results scrolled up to below that box.
+// key by key, so that the results are the page's own, not the markup's. On the phone, the second
+// picture shows it with its keyboard open: the viewport shortened as the keyboard shortens it,
+// the box being typed into at the top and the results below it. The last is the sheet that the
+// browser's Print gives on A4, as poppler's pdftoppm draws it at 96 dots to the inch.
 //   node tools/grab_page.mjs PAGE FOLDER
-//     (writes FOLDER/web-desktop.png, FOLDER/web-phone.png and FOLDER/web-phone-keyboard.png)
+//     (writes FOLDER/web-desktop.png, FOLDER/web-phone.png, FOLDER/web-phone-keyboard.png and
+//     FOLDER/web-print.png)
 // script/screenshot --web builds the page and runs this.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { keyboardOf, launchChromium } from '../tests/web/browsers/chromium.mjs';
@@ -24,37 +29,43 @@ const pictures = [
 ];
 const angle = '147.5';
 const keyboardPictureFile = 'web-phone-keyboard.png';
+const printPictureFile = 'web-print.png';
 
-// The phone with D(1) focused, its viewport shortened as an open keyboard shortens it, and then
-// scrolled by a finger until the first result stands below the box, which stays at the top.
-async function keyboardPicture(browser, page) {
-  const viewport = phoneAboveKeyboard;
-  await page.setViewportSize(viewport);
-  const shots = [await page.screenshot()];
-  const top = await page.locator(idSelector('R(0)'))
-    .evaluate((box) => box.getBoundingClientRect().top);
-  const caption = await page.locator(idSelector('Label2(7)'))
-    .evaluate((label) => label.getBoundingClientRect().height);
-  await page.mouse.wheel(0, top - caption - 80);
-  await page.waitForFunction(() => document.getElementById('R(0)').getBoundingClientRect().top < 200);
+// The phone with D(1) focused, its viewport shortened as an open keyboard shortens it, and the
+// angle typed again.
+async function keyboardPicture(page) {
+  await page.setViewportSize(phoneAboveKeyboard);
+  await typeInto(keyboardOf(page), 'D(1)', angle);
   if (!(await page.evaluate(() => document.activeElement.id === 'D(1)'))) {
-    throw new Error('scrolling took the focus away from D(1)');
+    throw new Error('the keyboard took the focus away from D(1)');
   }
-  shots.push(await page.screenshot());
-  // The two side by side, drawn by the browser itself.
-  const sheet = await browser.newPage({
-    viewport: { width: 2 * viewport.width + 48, height: viewport.height + 32 },
-    deviceScaleFactor: await page.evaluate(() => devicePixelRatio),
-  });
-  const images = shots.map((png) => `<img src="data:image/png;base64,${png.toString('base64')}" ` +
-    `width="${viewport.width}" height="${viewport.height}">`);
-  await sheet.setContent('<body style="margin:0;padding:16px;display:flex;gap:16px;' +
-    `background:#555">${images.join('')}</body>`);
-  await sheet.evaluate(() => Promise.all(Array.from(document.images, (img) => img.decode())));
   const path = join(folder, keyboardPictureFile);
-  await sheet.screenshot({ path });
+  await page.screenshot({ path });
   console.log(`wrote ${path}`);
-  await sheet.close();
+}
+
+// The page as the desktop prints it on A4: the sheet, drawn on grey so that its edges show.
+async function printPicture(browser, page) {
+  const scratch = mkdtempSync(join(tmpdir(), 'grab-page-'));
+  try {
+    const pdf = join(scratch, 'page.pdf');
+    writeFileSync(pdf, await page.pdf({ format: 'A4' }));
+    execFileSync('pdftoppm', ['-r', '96', '-png', '-singlefile', pdf, join(scratch, 'sheet')]);
+    const sheet = readFileSync(join(scratch, 'sheet.png'));
+    const [width, height] = [sheet.readUInt32BE(16), sheet.readUInt32BE(20)];
+    const frame = await browser.newPage({
+      viewport: { width: width + 32, height: height + 32 }, deviceScaleFactor: 1,
+    });
+    await frame.setContent('<body style="margin:0;padding:16px;background:#555">' +
+      `<img src="data:image/png;base64,${sheet.toString('base64')}" style="display:block">`);
+    await frame.evaluate(() => document.images[0].decode());
+    const path = join(folder, printPictureFile);
+    await frame.screenshot({ path });
+    console.log(`wrote ${path}`);
+    await frame.close();
+  } finally {
+    rmSync(scratch, { recursive: true, force: true });
+  }
 }
 
 const browser = await launchChromium();
@@ -80,7 +91,9 @@ try {
     await page.screenshot({ path });
     console.log(`wrote ${path}`);
     if (device.isMobile) {
-      await keyboardPicture(browser, page);
+      await keyboardPicture(page);
+    } else {
+      await printPicture(browser, page);
     }
     await context.close();
   }

@@ -9,13 +9,21 @@ import {
 
 const { name: formId, pixels: { width: formWidth, height: formHeight } } = layout.window;
 
+// A touch screen's margin around the grown form, on every side.
+const touchMargin = 8;
+
 // Where the form fits, with a mouse or with touch, it is the form at its size or larger: each
-// control where the table puts it, in whole pixels as layout.json gives them, scaled with the form.
+// control where the table puts it, in whole pixels as layout.json gives them, scaled with the form;
+// grown on a touch screen, it keeps a margin from every edge.
 for (const { viewport, touch, scale } of [
   { viewport: { width: formWidth, height: formHeight }, touch: false, scale: 1 },
   { viewport: { width: 1280, height: 800 }, touch: false, scale: 1 },
   { viewport: { width: formWidth, height: formHeight }, touch: true, scale: 1 },
-  { viewport: { width: 1024, height: 768 }, touch: true, scale: Math.min(2, 1024 / formWidth, 768 / formHeight) },
+  {
+    viewport: { width: 1024, height: 768 },
+    touch: true,
+    scale: Math.min(2, (1024 - 2 * touchMargin) / formWidth, (768 - 2 * touchMargin) / formHeight),
+  },
   { viewport: { width: 1366, height: 1024 }, touch: true, scale: 2 },
 ]) {
   const name = `${viewport.width} x ${viewport.height}${touch ? ', touch' : ''}`;
@@ -31,6 +39,9 @@ for (const { viewport, touch, scale } of [
     expect(form.height).toBeCloseTo(formHeight * scale, 1);
     expect(form.left + form.width / 2).toBeCloseTo(viewport.width / 2, 0);
     expect(form.top + form.height / 2).toBeCloseTo(viewport.height / 2, 0);
+    if (scale > 1) {
+      expect(Math.min(form.left, form.top), 'the margin').toBeGreaterThanOrEqual(touchMargin);
+    }
     const controls = relativeTo(shown, formId);
     for (const control of layout.controls) {
       for (const side of ['left', 'top', 'width', 'height']) {

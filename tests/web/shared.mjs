@@ -120,6 +120,19 @@ export function rectanglesScript(ids) {
   }));
 }
 
+// Of the elements of `ids`, those wholly inside the viewport with nothing drawn over them, as a
+// finger finds them there: near each corner and at the centre.
+export function unobscuredScript(ids) {
+  return ids.filter((id) => {
+    const element = document.getElementById(id);
+    const { left, top, right, bottom } = element.getBoundingClientRect();
+    const points = [[(left + right) / 2, (top + bottom) / 2], [left + 2, top + 2],
+      [right - 2, top + 2], [left + 2, bottom - 2], [right - 2, bottom - 2]];
+    return bottom > top && left >= 0 && top >= 0 && right <= innerWidth && bottom <= innerHeight &&
+      points.every(([x, y]) => element.contains(document.elementFromPoint(x, y)));
+  });
+}
+
 // A colour of layout.json, #rrggbb, as getComputedStyle writes it.
 export function cssRgb(hex) {
   return `rgb(${[1, 3, 5].map((at) => parseInt(hex.slice(at, at + 2), 16)).join(', ')})`;

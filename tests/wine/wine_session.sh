@@ -25,17 +25,3 @@ close_program() {  # sets program_status to the program's exit status
   program_status=0
   wait "$app" || program_status=$?
 }
-
-poll_clipboard() {  # poll_clipboard OLD SECONDS: prints the clipboard once it is no longer OLD
-  local deadline text
-  deadline=$(awk -v s="$2" 'BEGIN{print s * 10}')
-  for _ in $(seq "$deadline"); do
-    text=$(xclip -selection clipboard -o 2>/dev/null) || text=$1
-    if [ "$text" != "$1" ]; then
-      printf '%s' "$text"
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}

@@ -37,17 +37,21 @@ std::string LabelMarkup(const ControlRecord& record) {
   std::string element = "p";
   std::string attributes =
       Attribute("id", layout::ObjectName(record)) + Attribute("class", classes);
+  std::string text = EscapeHtml(record.text);
   if (record.name == layout::kTitleLabel) {
     element = "h1";
   } else if (const layout::Panel* panel = layout::PanelHeadedBy(record)) {
     element = "h2";
     attributes += Attribute("aria-describedby", DescriptionId(*panel));
   } else if (const ControlRecord* box = layout::BoxLabelledBy(record)) {
-    // The box carries the caption's spoken name, so the caption is not read a second time.
+    // The box carries the caption's spoken name, so the caption's text is not read a second
+    // time; the label stays, so that a tap on it focuses the box. (HTML allows no aria-hidden on
+    // a label of a box, only on what it holds.)
     element = "label";
-    attributes += Attribute("for", layout::ObjectName(*box)) + Attribute("aria-hidden", "true");
+    attributes += Attribute("for", layout::ObjectName(*box));
+    text = "<span aria-hidden=\"true\">" + text + "</span>";
   }
-  return "<" + element + attributes + ">" + EscapeHtml(record.text) + "</" + element + ">";
+  return "<" + element + attributes + ">" + text + "</" + element + ">";
 }
 
 std::string BoxMarkup(const ControlRecord& record, const calc::BoxSheet& boxes, bool first) {

@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -20,15 +21,22 @@ namespace {
 using layout::ControlKind;
 using layout::ControlRecord;
 
-// Where a text colour is too faint on its background: WCAG's minimum for ordinary text.
+// Where a text colour is too faint on its background: WCAG's minimum for ordinary text; and a
+// focus indicator's minimum on what surrounds it.
 constexpr double kMinimumContrast = 4.5;
+constexpr double kFocusContrast = 3;
 
-// The text of the boxes in the phone's column, in CSS pixels: below 16 a phone zooms into the
-// box that takes the focus, and leaves the page zoomed.
-constexpr double kPhoneBoxText = 16;
+// The smallest text in the phone's column, in CSS pixels: in a box that takes typing 16, below
+// which a phone zooms into the box that takes the focus and leaves the page zoomed; in a result
+// box 14, and in a box's caption 13, small enough for every box to be in view at once.
+constexpr double kPhoneTypingText = 16;
+constexpr double kPhoneResultText = 14;
+constexpr double kPhoneCaptionText = 13;
 
-// A touch screen wider than the form shows it larger, up to this many times its size.
+// A touch screen larger than the form shows it larger, up to this many times its size, and this
+// many CSS pixels from every edge of the viewport.
 constexpr int kLargestTouchScale = 2;
+constexpr int kTouchMargin = 8;
 
 // The name by which the common rules ask for the viewport in which the form does not fit at its
 // own size; the generator puts the condition in its place.
@@ -74,19 +82,42 @@ double Contrast(std::uint32_t a, std::uint32_t b) {
   return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
-// The text colour, darkened in its own hue until it passes on its background.
-std::uint32_t Passing(std::uint32_t text, std::uint32_t background) {
+// The colour, darkened in its own hue until it meets `minimum` on each of `backgrounds`.
+std::uint32_t Passing(std::uint32_t colour, std::initializer_list<std::uint32_t> backgrounds,
+                      double minimum) {
+  const auto passes = [&](std::uint32_t candidate) {
+    return std::ranges::all_of(backgrounds, [&](std::uint32_t background) {
+      return Contrast(candidate, background) >= minimum;
+    });
+  };
   double scale = 1;
-  std::uint32_t darker = text;
-  while (Contrast(darker, background) < kMinimumContrast && scale > 0) {
+  std::uint32_t darker = colour;
+  while (!passes(darker) && scale > 0) {
     scale -= 0.01;
     darker = 0;
     for (const int shift : {16, 8, 0}) {
-      const auto channel = static_cast<std::uint32_t>(std::lround((text >> shift & 0xff) * scale));
+      const auto channel =
+          static_cast<std::uint32_t>(std::lround((colour >> shift & 0xff) * scale));
       darker |= channel << shift;
     }
   }
   return darker;
+}
+
+// The ring of a focused box in the phone's column: the window's focus colour, darkened in its own
+// hue until it stands out from all that it can touch there, the form, a box's edge and the boxes'
+// backgrounds, as WCAG asks of a focus indicator.
+std::uint32_t FocusRing() {
+  std::uint32_t ring = layout::kBoxFocusEdge.rgb;
+  for (const ControlRecord& record : layout::kControls) {
+    if (layout::BoxOf(record)) {
+      ring = Passing(ring,
+                     {layout::kButtonFaceColour.rgb, layout::kBoxEdge.rgb,
+                      layout::ResolveRgb(record.background)},
+                     kFocusContrast);
+    }
+  }
+  return ring;
 }
 
 std::string FontFamilies(std::string_view face) {
@@ -124,16 +155,18 @@ std::string ControlRule(const ControlRecord& record) {
   return rule + "}\n";
 }
 
-// The scale of the text in the phone's column: the smallest text of a box becomes kPhoneBoxText.
-double PhoneTextScale() {
+// The scale of the text in the phone's column that makes the smallest text of the controls that
+// `counts` the given size.
+template <typename Predicate>
+std::string PhoneTextScale(double pixels, Predicate counts) {
   int smallest = 0;
   for (const ControlRecord& record : layout::kControls) {
-    if (layout::BoxOf(record)) {
-      const int pixels = layout::PointsToPixels(record.font.points);
-      smallest = smallest == 0 ? pixels : std::min(smallest, pixels);
+    if (counts(record)) {
+      const int size = layout::PointsToPixels(record.font.points);
+      smallest = smallest == 0 ? size : std::min(smallest, size);
     }
   }
-  return kPhoneBoxText / smallest;
+  return Number(pixels / smallest) + "px";
 }
 
 std::string Replaced(std::string text, std::string_view name, std::string_view value) {
@@ -162,7 +195,7 @@ std::optional<std::uint32_t> StrongerTextColour(const ControlRecord& record) {
   if (Contrast(text, background) >= kMinimumContrast) {
     return std::nullopt;
   }
-  return Passing(text, background);
+  return Passing(text, {background}, kMinimumContrast);
 }
 
 std::string PageStyle(std::string_view common, const EmbeddedImage& picture) {
@@ -172,14 +205,24 @@ std::string PageStyle(std::string_view common, const EmbeddedImage& picture) {
   for (const layout::LookColour& colour : layout::kLookColours) {
     style += ";--" + std::string(colour.name) + ":" + Css(colour);
   }
-  style += ";--phone-text:" + Number(PhoneTextScale()) + "px}\n";
+  const auto isBox = [](const ControlRecord& record) { return layout::BoxOf(record).has_value(); };
+  const auto isCaption = [](const ControlRecord& record) {
+    return layout::BoxLabelledBy(record) != nullptr;
+  };
+  style += ";--typing-text:" + PhoneTextScale(kPhoneTypingText, isBox) +
+           ";--result-text:" + PhoneTextScale(kPhoneResultText, isBox) +
+           ";--caption-text:" + PhoneTextScale(kPhoneCaptionText, isCaption) +
+           ";--focus-ring:" + HexColour(FocusRing()) + "}\n";
   style += Replaced(std::string(common), kFormDoesNotFit, FormDoesNotFit());
-  // On a touch screen the form grows with a viewport larger than itself, and its targets with it.
-  // Not on "hover: none" alone: a browser without any pointing device reports it too.
-  style += "@media (width>=" + std::to_string(form.width) +
+  // On a touch screen the form grows with a viewport larger than itself, and its targets with it;
+  // never smaller than its own size, and never on paper. Not on "hover: none" alone: a browser
+  // without any pointing device reports it too.
+  const std::string margins = std::to_string(2 * kTouchMargin) + "px";
+  style += "@media screen and (width>=" + std::to_string(form.width) +
            "px) and (height>=" + std::to_string(form.height) +
-           "px) and (pointer:coarse){:root{--px:min(" + std::to_string(kLargestTouchScale) +
-           "px,100vw/var(--form-width),100vh/var(--form-height))}}\n";
+           "px) and (pointer:coarse){:root{--px:max(1px,min(" + std::to_string(kLargestTouchScale) +
+           "px,(100vw - " + margins + ")/var(--form-width),(100vh - " + margins +
+           ")/var(--form-height)))}}\n";
   for (const ControlRecord& record : layout::kControls) {
     style += ControlRule(record);
   }
@@ -191,8 +234,11 @@ std::string PageStyle(std::string_view common, const EmbeddedImage& picture) {
       stronger += IdSelector(layout::ObjectName(record)) + "{color:" + HexColour(*colour) + "}\n";
     }
   }
+  // The window's exact colours stay wherever the form is drawn as the window; the phone's column
+  // takes the stronger ones, as does a request for more contrast.
   if (!stronger.empty()) {
-    style += "@media (prefers-contrast:more){\n" + stronger + "}\n";
+    style +=
+        "@media (prefers-contrast:more),screen and " + FormDoesNotFit() + "{\n" + stronger + "}\n";
   }
   return style;
 }

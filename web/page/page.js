@@ -75,19 +75,29 @@ function connect() {
   };
 }
 
-// A phone's keyboard, as it opens, shrinks the viewport, and the box being typed into comes back
-// into view above it, with its caption where there is room. Chromium, left to itself, shrinks
-// only the visual viewport, under which the focused box, stuck to the top of the layout
-// viewport, would go out of view; it is asked to shrink the layout viewport. WebKit reports the
-// request as an error: it is made only where the virtual keyboard API says Chromium.
+// A phone's keyboard, as it opens, shrinks the viewport from below. The box being typed into
+// stays in view above it, stuck to the top with its caption, and the results come into view below
+// it, as many as the rest holds, the last ones whole: the results of what is being typed.
+// Chromium, left to itself, shrinks only the visual viewport, under which the box, stuck to the
+// top of the layout viewport, would go out of view; it is asked to shrink the layout viewport.
+// WebKit reports the request as an error: it is made only where the virtual keyboard API says
+// Chromium.
 function keepFocusedBoxInView() {
   const viewport = document.querySelector('meta[name="viewport"]');
   if (viewport && 'virtualKeyboard' in navigator) {
     viewport.content += ', interactive-widget=resizes-content';
   }
+  const shown = document.querySelectorAll('input[data-array]:not(.outside)');
+  const lastResult = shown[shown.length - 1];
+  let [width, height] = [innerWidth, innerHeight];
   window.addEventListener('resize', () => {
+    const shrunk = innerWidth === width && innerHeight < height;
+    [width, height] = [innerWidth, innerHeight];
     const focused = document.activeElement;
     if (focused instanceof HTMLInputElement) {
+      if (shrunk && !focused.readOnly) {
+        lastResult.scrollIntoView({ block: 'nearest' });
+      }
       focused.scrollIntoView({ block: 'nearest' });
     }
   });

@@ -6,39 +6,64 @@ import assert from 'node:assert/strict';
 import { after, afterEach, before, describe, test } from 'node:test';
 import { launchChromium } from '../browsers/chromium.mjs';
 import {
-  hostilePastes, layout, nativeAfterPastes, nativeRuns, pageUrl, phone, pressKeys,
-  rectanglesScript, results, textsScript, typeReferenceRun,
+  hostilePastes, layout, nativeAfterPastes, nativeRuns, pageUrl, phone, phoneAboveKeyboard,
+  pressKeys, rectanglesScript, results, textsScript, typeReferenceRun, unobscuredScript,
 } from '../shared.mjs';
 import { engines } from './drivers.mjs';
 
-// A desktop window, and a phone, on which the form is laid out for a hand where it does not fit.
+// A desktop window, and a phone, on which the form is laid out for a hand where it does not fit;
+// and the phone with its keyboard open, a box being typed into, scrolled down to the last result,
+// where the box stays at the top with its caption.
 const desktop = { name: 'desktop', width: 800, height: 600 };
-const viewports = [desktop, { name: 'phone', ...phone.viewport }];
+const aboveKeyboard = { name: 'phone above its keyboard', ...phoneAboveKeyboard, typing: 'D(1)' };
+const viewports = [desktop, { name: 'phone', ...phone.viewport }, aboveKeyboard];
+const typingCaption = layout.controls.find(({ id }) => id === aboveKeyboard.typing).caption;
 const controlIds = layout.controls.map(({ id }) => id);
 
-// For each caption, the tops of its lines, from its own top.
+// For each caption, the tops of the lines of its text, from its own top.
 function captionLinesScript(controls) {
   const lines = {};
   for (const id of controls) {
     const element = document.getElementById(id);
     if (element.classList.contains('caption')) {
       const { top } = element.getBoundingClientRect();
-      const range = document.createRange();
-      range.selectNodeContents(element);
-      const tops = new Set(Array.from(range.getClientRects(), (line) => line.top - top));
+      const tops = new Set();
+      const texts = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+      while (texts.nextNode()) {
+        const range = document.createRange();
+        range.selectNodeContents(texts.currentNode);
+        for (const line of range.getClientRects()) {
+          tops.add(line.top - top);
+        }
+      }
       lines[id] = [...tops].sort((a, b) => a - b);
     }
   }
   return lines;
 }
 
+// In the page: puts the focus in the box and scrolls the page to its end; resolves with the next
+// frame.
+function typingAtEndScript(id) {
+  document.getElementById(id).focus();
+  scrollTo(0, document.documentElement.scrollHeight);
+  return new Promise((resolve) => {
+    requestAnimationFrame(() => resolve(true));
+  });
+}
+
 // Each control's rectangle in the document, and each caption's lines, in a browser that
-// evaluates a script in the page.
-async function layoutShown(browser) {
+// evaluates a script in the page at the viewport; and with a box being typed into, which of it
+// and its caption nothing covers.
+async function layoutShown(browser, { typing }) {
   await browser.evaluate(() => document.fonts.ready);
+  if (typing) {
+    await browser.evaluate(typingAtEndScript, typing);
+  }
   return {
     rectangles: await browser.evaluate(rectanglesScript, controlIds),
     captionLines: await browser.evaluate(captionLinesScript, controlIds),
+    unobscured: typing ? await browser.evaluate(unobscuredScript, [typing, typingCaption]) : [],
   };
 }
 
@@ -46,10 +71,11 @@ async function chromiumLayouts() {
   const chromium = await launchChromium();
   try {
     const shown = {};
-    for (const { name, width, height } of viewports) {
+    for (const viewport of viewports) {
+      const { name, width, height } = viewport;
       const page = await chromium.newPage({ viewport: { width, height }, deviceScaleFactor: 1 });
       await page.goto(pageUrl);
-      shown[name] = await layoutShown(page);
+      shown[name] = await layoutShown(page, viewport);
       await page.close();
     }
     return shown;
@@ -218,8 +244,11 @@ export function engineSuite(engineName) {
           await browser.open(pageUrl, viewport);
           const size = await browser.evaluate(() => [innerWidth, innerHeight]);
           assert.deepEqual(size, [width, height], step('the viewport'));
-          const shown = await layoutShown(browser);
+          const shown = await layoutShown(browser, viewport);
           const there = chromium[name];
+          const { typing } = viewport;
+          assert.deepEqual(shown.unobscured, typing ? [typing, typingCaption] : [],
+            step(`${name}: the box being typed into and its caption in view, nothing over them`));
           for (const { id } of layout.controls) {
             for (const side of ['left', 'top', 'width', 'height']) {
               const [mine, chromiums] = [shown.rectangles[id][side], there.rectangles[id][side]];
