@@ -65,9 +65,9 @@ std::string Length(double pixels) {
 }
 
 // The text's pixels scale apart from the form's, so that the phone's column can enlarge the text
-// alone; --leading is the line height, the engine's own unless the column sets one.
+// alone.
 std::string TextSize(double pixels) {
-  return "calc(" + Number(pixels) + "*var(--text))/var(--leading)";
+  return "calc(" + Number(pixels) + "*var(--text))";
 }
 
 double Luminance(std::uint32_t rgb) {
@@ -135,9 +135,14 @@ std::string FontFamilies(std::string_view face) {
              layout::GenericFamilyName(known ? known->generic : layout::GenericFamily::SansSerif));
 }
 
+// The font's declarations, one by one: the engine parses a shorthand that holds a var() again
+// for each element, and the longhands only where they hold one. --leading is the line height,
+// the engine's own unless the column sets one.
 std::string Font(const layout::FontStyle& font) {
-  return std::string(font.italic ? "italic " : "") + (font.bold ? "bold " : "") +
-         TextSize(layout::PointsToPixels(font.points)) + " " + FontFamilies(font.face);
+  return "font-family:" + FontFamilies(font.face) +
+         ";font-size:" + TextSize(layout::PointsToPixels(font.points)) +
+         ";line-height:var(--leading)" + (font.bold ? ";font-weight:bold" : "") +
+         (font.italic ? ";font-style:italic" : "");
 }
 
 // The controls' own rules: each control's place and size, which go to the custom properties from
@@ -163,7 +168,7 @@ std::string ControlRules() {
     share("background:" + HexColour(layout::ResolveRgb(record.background)), selector);
     if (record.kind != ControlKind::Picture) {
       share("color:" + HexColour(layout::ResolveRgb(record.textColour)), selector);
-      share("font:" + Font(record.font), selector);
+      share(Font(record.font), selector);
       share("--align:" + std::string(layout::AlignmentName(record.alignment)), selector);
     }
   }
