@@ -3,7 +3,7 @@
 #include <array>
 #include <ostream>
 
-#include "tests/support/table_sheet.hpp"
+#include "tests/support/named_input_sheet.hpp"
 
 namespace calc::testing {
 

@@ -73,8 +73,8 @@ double Contrast(std::uint32_t a, std::uint32_t b) {
   return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
-// The text colour, darkened in its own hue until it passes on its background.
-std::uint32_t Passing(std::uint32_t text, std::uint32_t background) {
+// The text colour, darkened in its own hue until it has the minimum contrast on its background.
+std::uint32_t DarkenedToMinimumContrast(std::uint32_t text, std::uint32_t background) {
   double scale = 1;
   std::uint32_t darker = text;
   while (Contrast(darker, background) < kMinimumContrast && scale > 0) {
@@ -191,7 +191,7 @@ std::string PageStyle(std::string_view common, std::span<const EmbeddedFont> fon
     const std::uint32_t background = layout::ResolveRgb(record.background);
     if (record.kind != ControlKind::Picture && Contrast(text, background) < kMinimumContrast) {
       stronger += IdSelector(layout::ObjectName(record)) +
-                  "{color:" + HexColour(Passing(text, background)) + "}\n";
+                  "{color:" + HexColour(DarkenedToMinimumContrast(text, background)) + "}\n";
     }
   }
   if (!stronger.empty()) {
