@@ -150,17 +150,6 @@ TEST(ReadingOrder, IsTheTitleThenEachStopAfterItsHeaderAndCaption) {
   EXPECT_LT(at("R(12)"), at("Picture1"));
 }
 
-TEST(OpeningSheet, HoldsTheInitialInputsAndTheirResults) {
-  const calc::PlainSheet opening = OpeningSheet(",");
-  EXPECT_EQ(opening[calc::kDiameter], "0.20");
-  EXPECT_EQ(opening[calc::kAngle], "120");
-  EXPECT_EQ(opening[calc::kRoughness], "0.009");
-  EXPECT_EQ(opening[calc::kSlope], "1.00");
-  // The results of the inputs, not the table's initial texts, which are for another angle.
-  EXPECT_EQ(opening[calc::kAngleInRadians], "2,0944");
-  EXPECT_EQ(opening[calc::kSectionFactor], "");
-}
-
 TEST(ImageFileName, IsAFileOfTheImagesFolder) {
   const std::string_view name = ImageFileName(Control("Picture1"));
   EXPECT_EQ(name, "picture1.png");

@@ -13,6 +13,7 @@
 #include "layout/spoken.hpp"
 #include "layout/units.hpp"
 #include "web/generator/encoding.hpp"
+#include "web/generator/font_subsets.hpp"
 #include "web/generator/page_parts.hpp"
 
 namespace web {
@@ -87,11 +88,11 @@ Json FacesJson() {
 
 Json StylesJson() {
   Json styles = Json::array();
-  for (const layout::FaceStyle& style : layout::StylesInUse()) {
+  for (const FaceStyle& style : StylesInUse()) {
     styles.push_back({{"face", style.face},
                       {"bold", style.bold},
                       {"italic", style.italic},
-                      {"standInFile", layout::StandInFile(style)}});
+                      {"standInFile", StandInFile(style)}});
   }
   return styles;
 }

@@ -29,12 +29,10 @@
 #include <string>
 #include <vector>
 
-#include "calc/plain_sheet.hpp"
-#include "layout/controls.hpp"
-#include "layout/faces.hpp"
 #include "layout/images.hpp"
 #include "layout/layout.hpp"
 #include "web/generator/encoding.hpp"
+#include "web/generator/font_subsets.hpp"
 #include "web/generator/page_parts.hpp"
 
 namespace {
@@ -119,23 +117,6 @@ web::EmbeddedImage Picture(const fs::path& images) {
   return {DataUrl("image/png", drawing), DataUrl("image/png", sharp), width, height};
 }
 
-std::string FontList() {
-  std::string list;
-  for (const layout::FaceStyle& style : layout::StylesInUse()) {
-    list += layout::StyleKey(style) + "\t" + layout::StandInFile(style) + "\n";
-  }
-  return list;
-}
-
-std::string CharactersOf(std::string_view key) {
-  for (const layout::FaceStyle& style : layout::StylesInUse()) {
-    if (layout::StyleKey(style) == key) {
-      return layout::CharactersInStyle(style);
-    }
-  }
-  throw std::invalid_argument("no face and style " + std::string(key) + " in the layout");
-}
-
 std::string Policy(const std::string& script, const std::string& style, bool site) {
   std::string policy = "default-src 'none'; script-src 'sha256-" + web::Sha256Base64(script) +
                        "' 'wasm-unsafe-eval'; style-src 'sha256-" + web::Sha256Base64(style) +
@@ -148,8 +129,8 @@ std::string PageHtml(const Options& options, bool site) {
   const fs::path images = Option(options, "images");
   const fs::path fontFolder = Option(options, "fonts");
   std::vector<web::EmbeddedFont> fonts;
-  for (const layout::FaceStyle& style : layout::StylesInUse()) {
-    fonts.push_back({style, ReadFile(fontFolder / (layout::StyleKey(style) + ".woff2"))});
+  for (const web::FaceStyle& style : web::StylesInUse()) {
+    fonts.push_back({style, ReadFile(fontFolder / (web::StyleKey(style) + ".woff2"))});
   }
   const web::EmbeddedImage picture = Picture(images);
   const std::string style = web::PageStyle(ReadFile(Option(options, "style")), fonts, picture);
@@ -157,9 +138,6 @@ std::string PageHtml(const Options& options, bool site) {
       "\n\"use strict\";\nconst coreWasm = \"" + web::Base64(ReadFile(Option(options, "wasm"))) +
       "\";\nconst decimalSeparators = " + web::DecimalSeparatorTable() + ";\n" +
       ReadFile(Option(options, "core")) + "\n" + ReadFile(Option(options, "script"));
-
-  // The page recalculates as it opens, with the browser's separator; until then, "."'s.
-  const calc::PlainSheet boxes = layout::OpeningSheet(".");
 
   std::string links;
   for (const std::string_view icon : layout::kIconImages) {
@@ -181,7 +159,7 @@ std::string PageHtml(const Options& options, bool site) {
   html = Replaced(html, "@LINKS@", links);
   html = Replaced(html, "@STYLE@", style);
   html = Replaced(html, "@FORM@", layout::kWindow.name);
-  html = Replaced(html, "@CONTROLS@", web::ControlsMarkup(picture, boxes));
+  html = Replaced(html, "@CONTROLS@", web::ControlsMarkup(picture));
   return Replaced(html, "@SCRIPT@", script);
 }
 
@@ -232,9 +210,9 @@ int main(int argc, char* argv[]) {
     if (options.contains("layout")) {
       WriteFile(output, web::LayoutJson());
     } else if (options.contains("font-list")) {
-      WriteFile(output, FontList());
+      WriteFile(output, web::FontList());
     } else if (options.contains("characters")) {
-      WriteFile(output, CharactersOf(Option(options, "characters")));
+      WriteFile(output, web::CharactersOfStyleKey(Option(options, "characters")));
     } else if (options.contains("site")) {
       WriteSite(options, output);
     } else {

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/number_text.hpp"
+#include "calc/recalculate.hpp"
 #include "layout/controls.hpp"
 #include "layout/layout.hpp"
 #include "layout/reading.hpp"
@@ -98,7 +100,15 @@ std::string PictureMarkup(const ControlRecord& record, const EmbeddedImage& imag
 
 }  // namespace
 
-std::string ControlsMarkup(const EmbeddedImage& picture, const calc::BoxSheet& boxes) {
+calc::PlainSheet OpeningSheet() {
+  calc::PlainSheet sheet;
+  layout::PlaceInitialTexts(sheet);
+  calc::Recalculate(sheet, calc::kDefaultSeparator);
+  return sheet;
+}
+
+std::string ControlsMarkup(const EmbeddedImage& picture) {
+  const calc::PlainSheet boxes = OpeningSheet();
   const std::vector<const ControlRecord*> stops = layout::TabStops();
   std::string markup;
   for (const ControlRecord* record : layout::ReadingOrder()) {

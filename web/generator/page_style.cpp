@@ -107,7 +107,7 @@ std::string Font(const layout::FontStyle& font) {
 }
 
 std::string FontFace(const EmbeddedFont& font) {
-  const layout::FaceStyle& style = font.style;
+  const FaceStyle& style = font.style;
   return "@font-face{font-family:\"" + std::string(style.face) +
          "\";font-weight:" + (style.bold ? "bold" : "normal") +
          ";font-style:" + (style.italic ? "italic" : "normal") +
