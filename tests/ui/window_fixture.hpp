@@ -24,7 +24,7 @@ namespace ui::testing {
 // An open, active window, as the program shows it at start.
 class WindowTest : public ::testing::Test {
  protected:
-  void SetUp() override { Open("."); }
+  void SetUp() override { Open(std::string(calc::kDefaultSeparator)); }
 
   void Open(const std::string& separator) {
     window_ = std::make_unique<FrmDatos>(separator);

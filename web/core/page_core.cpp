@@ -13,6 +13,7 @@
 #include <string>
 
 #include "calc/boxes.hpp"
+#include "calc/number_text.hpp"
 #include "calc/plain_sheet.hpp"
 #include "calc/recalculate.hpp"
 
@@ -60,7 +61,7 @@ class PageSheet : public calc::PlainSheet {
 
 PageSheet sheet;
 std::string buffer;
-std::string separator = ".";
+std::string separator(calc::kDefaultSeparator);
 
 }  // namespace
 
