@@ -37,18 +37,6 @@ std::string_view KindName(layout::ControlKind kind) {
   return "";
 }
 
-std::string_view BorderName(layout::Border border) {
-  switch (border) {
-    case layout::Border::None:
-      return "none";
-    case layout::Border::Sunken:
-      return "sunken";
-    case layout::Border::Flat:
-      return "flat";
-  }
-  return "";
-}
-
 // A colour of the table: its #rrggbb as drawn, and the system colour's role where it is one.
 Json ColourJson(layout::Colour colour) {
   Json json = {{"rgb", HexColour(layout::ResolveRgb(colour))}};
@@ -116,7 +104,7 @@ Json ControlJson(const ControlRecord& record) {
       {"pixels", PixelsJson(layout::PixelsOf(record))},
       {"tabIndex", record.tabIndex},
       {"background", ColourJson(record.background)},
-      {"border", BorderName(record.border)},
+      {"border", layout::BorderName(record.border)},
   };
   if (record.kind == layout::ControlKind::Picture) {
     json["image"] = layout::ImageFileName(record);

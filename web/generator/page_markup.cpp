@@ -39,10 +39,8 @@ std::string LabelMarkup(const ControlRecord& record) {
   if (Outside(record)) {
     classes += " outside";
   }
-  if (record.border == layout::Border::Sunken) {
-    classes += " sunken";
-  } else if (record.border == layout::Border::Flat) {
-    classes += " flat";
+  if (record.border != layout::Border::None) {
+    classes += " " + std::string(layout::BorderName(record.border));  // page.css draws it
   }
   std::string element = "p";
   std::string attributes =
