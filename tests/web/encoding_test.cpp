@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <exception>
+#include <stdexcept>
 
 namespace web {
 namespace {
@@ -15,6 +16,14 @@ TEST(Encoding, HtmlAndCssEscapes) {
   EXPECT_THROW(JsonString("caf\xe9"), std::exception);
   EXPECT_EQ(IdSelector("R(13)"), "#R\\(13\\)");
   EXPECT_EQ(IdSelector("lblTit"), "#lblTit");
+}
+
+// Every placeholder of the template takes its value, and only in the template: a value that holds
+// another placeholder, as a script may, keeps it.
+TEST(FilledIn, FillsThePlaceholdersOfTheTemplateOnly) {
+  EXPECT_EQ(FilledIn("<p>@A@ @B@ @A@</p>", {{"@B@", "b @A@"}, {"@A@", "a"}}), "<p>a b @A@ a</p>");
+  EXPECT_EQ(FilledIn("@A@", {{"@A@", ""}}), "");
+  EXPECT_THROW(FilledIn("<p>@A@</p>", {{"@A@", "a"}, {"@B@", "b"}}), std::invalid_argument);
 }
 
 }  // namespace

@@ -80,14 +80,6 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
   }
 }
 
-std::string Replaced(std::string text, std::string_view placeholder, std::string_view value) {
-  const std::size_t at = text.find(placeholder);
-  if (at == std::string::npos) {
-    throw std::invalid_argument("the template lacks " + std::string(placeholder));
-  }
-  return text.replace(at, placeholder.size(), value);
-}
-
 std::string DataUrl(std::string_view type, std::string_view bytes) {
   return "data:" + std::string(type) + ";base64," + web::Base64(bytes);
 }
@@ -149,18 +141,20 @@ std::string PageHtml(const Options& options, bool site) {
   if (site) {
     links += "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n";
   }
-  std::string html = ReadFile(Option(options, "template"));
-  html =
-      Replaced(html, "@ROOT_ATTRIBUTES@", site ? " data-service-worker=\"service-worker.js\"" : "");
-  html = Replaced(html, "@LANGUAGE@", layout::kLanguage);
-  html = Replaced(html, "@POLICY@", Policy(script, style, site));
-  html = Replaced(html, "@SUMMARY@", web::EscapeHtml(Option(options, "summary")));
-  html = Replaced(html, "@TITLE@", web::EscapeHtml(layout::kWindow.title));
-  html = Replaced(html, "@LINKS@", links);
-  html = Replaced(html, "@STYLE@", style);
-  html = Replaced(html, "@FORM@", layout::kWindow.name);
-  html = Replaced(html, "@CONTROLS@", web::ControlsMarkup(picture));
-  return Replaced(html, "@SCRIPT@", script);
+  return web::FilledIn(
+      ReadFile(Option(options, "template")),
+      {
+          {"@ROOT_ATTRIBUTES@", site ? " data-service-worker=\"service-worker.js\"" : ""},
+          {"@LANGUAGE@", layout::kLanguage},
+          {"@POLICY@", Policy(script, style, site)},
+          {"@SUMMARY@", web::EscapeHtml(Option(options, "summary"))},
+          {"@TITLE@", web::EscapeHtml(layout::kWindow.title)},
+          {"@LINKS@", links},
+          {"@STYLE@", style},
+          {"@FORM@", layout::kWindow.name},
+          {"@CONTROLS@", web::ControlsMarkup(picture)},
+          {"@SCRIPT@", script},
+      });
 }
 
 void WriteSite(const Options& options, const fs::path& folder) {
@@ -196,9 +190,9 @@ void WriteSite(const Options& options, const fs::path& folder) {
   // A new page gets a new cache, and the old one goes.
   const std::string cacheName =
       Option(options, "program") + "-" + web::Sha256Base64(page + manifest).substr(0, 16);
-  std::string worker = ReadFile(Option(options, "worker"));
-  worker = Replaced(worker, "@CACHE_NAME@", cacheName);
-  WriteFile(folder / "service-worker.js", Replaced(worker, "@FILES@", files));
+  WriteFile(folder / "service-worker.js",
+            web::FilledIn(ReadFile(Option(options, "worker")),
+                          {{"@CACHE_NAME@", cacheName}, {"@FILES@", files}}));
 }
 
 }  // namespace

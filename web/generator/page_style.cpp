@@ -144,14 +144,6 @@ double PhoneTextScale() {
   return kPhoneBoxText / smallest;
 }
 
-std::string Replaced(std::string text, std::string_view name, std::string_view value) {
-  for (std::size_t at = text.find(name); at != std::string::npos;
-       at = text.find(name, at + value.size())) {
-    text.replace(at, name.size(), value);
-  }
-  return text;
-}
-
 // The viewports in which the form does not fit at its own size.
 std::string FormDoesNotFit() {
   const layout::PixelRect form = layout::ClientPixels();
@@ -173,7 +165,7 @@ std::string PageStyle(std::string_view common, std::span<const EmbeddedFont> fon
   for (const EmbeddedFont& font : fonts) {
     style += FontFace(font);
   }
-  style += Replaced(std::string(common), kFormDoesNotFit, FormDoesNotFit());
+  style += FilledIn(common, {{kFormDoesNotFit, FormDoesNotFit()}});
   // On a touch screen the form grows with a viewport larger than itself, and its targets with it.
   // Not on "hover: none" alone: a browser without any pointing device reports it too.
   style += "@media (width>=" + std::to_string(form.width) +
