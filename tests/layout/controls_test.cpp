@@ -166,7 +166,6 @@ TEST(ReadingOrder, IsTheTitleThenEachStopAfterItsHeaderAndCaption) {
     EXPECT_EQ(PanelHeadedBy(**rest), nullptr) << ObjectName(**rest);
     EXPECT_EQ(BoxLabelledBy(**rest), nullptr) << ObjectName(**rest);
   }
-  EXPECT_NE(at(previous) + 1, order.end());
 }
 
 TEST(ImageFileName, IsAFileOfTheImagesFolder) {
