@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/number_text.hpp"
 #include "layout/images.hpp"
 #include "layout/layout.hpp"
 #include "web/generator/encoding.hpp"
@@ -128,7 +129,8 @@ std::string PageHtml(const Options& options, bool site) {
   const std::string style = web::PageStyle(ReadFile(Option(options, "style")), fonts, picture);
   const std::string script =
       "\n\"use strict\";\nconst coreWasm = \"" + web::Base64(ReadFile(Option(options, "wasm"))) +
-      "\";\nconst decimalSeparators = " + web::DecimalSeparatorTable() + ";\n" +
+      "\";\nconst defaultSeparator = " + web::JsonString(calc::kDefaultSeparator) +
+      ";\nconst decimalSeparators = " + web::DecimalSeparatorTable() + ";\n" +
       ReadFile(Option(options, "core")) + "\n" + ReadFile(Option(options, "script"));
 
   std::string links;
