@@ -33,9 +33,8 @@ class CoreSheet {
     return this.decoder.decode(this.core.HEAPU8.subarray(at, at + length));
   }
 
-  // Recalculates every result; returns a test of whether this run wrote a box.
+  // Recalculates every result.
   recalculate() {
     this.core._calculo_recalculate();
-    return (box) => this.core._calculo_was_written(box.array, box.index) !== 0;
   }
 }

@@ -29,13 +29,12 @@
 #include <string>
 #include <vector>
 
-#include "calc/plain_sheet.hpp"
-#include "layout/controls.hpp"
-#include "layout/faces.hpp"
+#include "calc/number_text.hpp"
 #include "layout/images.hpp"
 #include "layout/layout.hpp"
 #include "web/generator/app_manifest.hpp"
 #include "web/generator/encoding.hpp"
+#include "web/generator/font_subsets.hpp"
 #include "web/generator/page_parts.hpp"
 
 namespace {
@@ -83,14 +82,6 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
   }
 }
 
-std::string Replaced(std::string text, std::string_view placeholder, std::string_view value) {
-  const std::size_t at = text.find(placeholder);
-  if (at == std::string::npos) {
-    throw std::invalid_argument("the template lacks " + std::string(placeholder));
-  }
-  return text.replace(at, placeholder.size(), value);
-}
-
 std::string DataUrl(std::string_view type, std::string_view bytes) {
   return "data:" + std::string(type) + ";base64," + web::Base64(bytes);
 }
@@ -118,23 +109,6 @@ web::EmbeddedImage Picture(const fs::path& images) {
   const auto [width, height] = PngSize(drawing);
   const std::string sharp = ReadFile(images / layout::SharpImage(file));
   return {DataUrl("image/png", drawing), DataUrl("image/png", sharp), width, height};
-}
-
-std::string FontList() {
-  std::string list;
-  for (const layout::FaceStyle& style : layout::StylesInUse()) {
-    list += layout::StyleKey(style) + "\t" + layout::StandInFile(style) + "\n";
-  }
-  return list;
-}
-
-std::string CharactersOf(std::string_view key) {
-  for (const layout::FaceStyle& style : layout::StylesInUse()) {
-    if (layout::StyleKey(style) == key) {
-      return layout::CharactersInStyle(style);
-    }
-  }
-  throw std::invalid_argument("no face and style " + std::string(key) + " in the layout");
 }
 
 std::string Policy(const std::string& script, const std::string& style, bool site) {
@@ -166,31 +140,31 @@ std::string PageHtml(const Options& options, bool site) {
   const fs::path images = Option(options, "images");
   const fs::path fontFolder = Option(options, "fonts");
   std::vector<web::EmbeddedFont> fonts;
-  for (const layout::FaceStyle& style : layout::StylesInUse()) {
-    fonts.push_back({style, ReadFile(fontFolder / (layout::StyleKey(style) + ".woff2"))});
+  for (const web::FaceStyle& style : web::StylesInUse()) {
+    fonts.push_back({style, ReadFile(fontFolder / (web::StyleKey(style) + ".woff2"))});
   }
   const web::EmbeddedImage picture = Picture(images);
   const std::string style = web::PageStyle(ReadFile(Option(options, "style")), fonts, picture);
   const std::string script =
       "\n\"use strict\";\nconst coreWasm = \"" + web::Base64(ReadFile(Option(options, "wasm"))) +
-      "\";\nconst decimalSeparators = " + web::DecimalSeparatorTable() + ";\n" +
+      "\";\nconst defaultSeparator = " + web::JsonString(calc::kDefaultSeparator) +
+      ";\nconst decimalSeparators = " + web::DecimalSeparatorTable() + ";\n" +
       ReadFile(Option(options, "core")) + "\n" + ReadFile(Option(options, "script"));
 
-  // The page recalculates as it opens, with the browser's separator; until then, "."'s.
-  const calc::PlainSheet boxes = layout::OpeningSheet(".");
-
-  std::string html = ReadFile(Option(options, "template"));
-  html =
-      Replaced(html, "@ROOT_ATTRIBUTES@", site ? " data-service-worker=\"service-worker.js\"" : "");
-  html = Replaced(html, "@LANGUAGE@", layout::kLanguage);
-  html = Replaced(html, "@POLICY@", Policy(script, style, site));
-  html = Replaced(html, "@SUMMARY@", web::EscapeHtml(Option(options, "summary")));
-  html = Replaced(html, "@TITLE@", web::EscapeHtml(layout::kWindow.title));
-  html = Replaced(html, "@APP_TAGS@", AppTags(images, site));
-  html = Replaced(html, "@STYLE@", style);
-  html = Replaced(html, "@FORM@", layout::kWindow.name);
-  html = Replaced(html, "@CONTROLS@", web::ControlsMarkup(picture, boxes));
-  return Replaced(html, "@SCRIPT@", script);
+  return web::FilledIn(
+      ReadFile(Option(options, "template")),
+      {
+          {"@ROOT_ATTRIBUTES@", site ? " data-service-worker=\"service-worker.js\"" : ""},
+          {"@LANGUAGE@", layout::kLanguage},
+          {"@POLICY@", Policy(script, style, site)},
+          {"@SUMMARY@", web::EscapeHtml(Option(options, "summary"))},
+          {"@TITLE@", web::EscapeHtml(layout::kWindow.title)},
+          {"@APP_TAGS@", AppTags(images, site)},
+          {"@STYLE@", style},
+          {"@FORM@", layout::kWindow.name},
+          {"@CONTROLS@", web::ControlsMarkup(picture)},
+          {"@SCRIPT@", script},
+      });
 }
 
 // Copies a PNG file into the site's folder, as the manifest lists it.
@@ -238,9 +212,9 @@ void WriteSite(const Options& options, const fs::path& folder) {
   }
   const std::string cacheName =
       Option(options, "program") + "-" + web::Sha256Base64(kept).substr(0, 16);
-  std::string worker = ReadFile(Option(options, "worker"));
-  worker = Replaced(worker, "@CACHE_NAME@", cacheName);
-  WriteFile(folder / "service-worker.js", Replaced(worker, "@FILES@", files));
+  WriteFile(folder / "service-worker.js",
+            web::FilledIn(ReadFile(Option(options, "worker")),
+                          {{"@CACHE_NAME@", cacheName}, {"@FILES@", files}}));
 }
 
 }  // namespace
@@ -252,9 +226,9 @@ int main(int argc, char* argv[]) {
     if (options.contains("layout")) {
       WriteFile(output, web::LayoutJson());
     } else if (options.contains("font-list")) {
-      WriteFile(output, FontList());
+      WriteFile(output, web::FontList());
     } else if (options.contains("characters")) {
-      WriteFile(output, CharactersOf(Option(options, "characters")));
+      WriteFile(output, web::CharactersOfStyleKey(Option(options, "characters")));
     } else if (options.contains("site")) {
       WriteSite(options, output);
     } else {

@@ -2,8 +2,9 @@
 // in the core, and the result boxes then show the sheet's texts.
 //
 // It runs inside the page's one script, after the core's WebAssembly module in base64
-// (coreWasm), the separators of the languages ({separator: "tag tag ..."}, decimalSeparators),
-// the core's loader and the sheet over it (CoreSheet).
+// (coreWasm), the core's default decimal separator (defaultSeparator), the separators of the
+// languages ({separator: "tag tag ..."}, decimalSeparators), the core's loader and the sheet over
+// it (CoreSheet).
 
 // A box's element carries its box of the core's sheet, and whether editing it recalculates.
 function boxOf(element) {
@@ -25,7 +26,7 @@ function decimalSeparator() {
   }
   const parts = new Intl.NumberFormat().formatToParts(1.5);
   const decimal = parts.find((part) => part.type === 'decimal');
-  return decimal ? decimal.value : '.';
+  return decimal ? decimal.value : defaultSeparator;
 }
 
 // A new result shows from its first character, as a number longer than its box should: a box
@@ -43,12 +44,12 @@ function show(element, text) {
 function connect(sheet) {
   const boxes = Array.from(document.querySelectorAll('input[data-array]'), boxOf);
   const results = boxes.filter((box) => !box.input);
+  // The sheet holds every box's text, what the user typed into R(13) among them; show() leaves
+  // the boxes that the run did not change.
   const recalculate = () => {
-    const written = sheet.recalculate();
+    sheet.recalculate();
     for (const box of results) {
-      if (written(box)) {
-        show(box.element, sheet.text(box));
-      }
+      show(box.element, sheet.text(box));
     }
   };
   sheet.setSeparator(decimalSeparator());
@@ -61,8 +62,8 @@ function connect(sheet) {
       }
     });
   }
-  // The markup holds the results of the inputs in view, written with "."; this run writes them
-  // with the browser's separator.
+  // The markup holds the results of the inputs in view, written with the default separator; this
+  // run writes them with the browser's.
   recalculate();
 }
 
