@@ -10,7 +10,7 @@ namespace {
 
 void BM_Recalculate(benchmark::State& state) {
   const auto& run = calc::testing::kReferenceRuns[static_cast<std::size_t>(state.range(0))];
-  calc::testing::TableSheet sheet(run.inputs);
+  calc::testing::NamedInputSheet sheet(run.inputs);
   for (auto _ : state) {
     calc::Recalculate(sheet);
     benchmark::DoNotOptimize(sheet.ResultTexts());

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <iterator>
 #include <limits>
 
 namespace calc {
@@ -125,44 +124,6 @@ std::string WithSeparator(std::string_view plain, std::string_view separator) {
   return text;
 }
 
-// A magnitude times 10^4, rounded to the nearest whole number, halves to even, on its exact
-// binary value: it is m * 2^e with m below 2^53, so times 10^4 it is m * 625 * 2^(e + 4), and
-// m * 625 stays below 2^63. Nothing where that does not fit in 64 bits.
-std::optional<std::uint64_t> TenThousandths(double magnitude) {
-  int exponent = 0;
-  const double fraction = std::frexp(magnitude, &exponent);  // in [0.5, 1), or 0
-  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-  const std::uint64_t scaled = mantissa * 625;
-  const int shift = 53 - 4 - exponent;  // scaled / 2^shift is the magnitude times 10^4
-  if (shift <= 0) {
-    return -shift < 64 && scaled <= (std::numeric_limits<std::uint64_t>::max() >> -shift)
-               ? std::optional(scaled << -shift)
-               : std::nullopt;
-  }
-  if (shift >= 64) {
-    return 0;  // below half of 10^-4
-  }
-  const std::uint64_t whole = scaled >> shift;
-  const std::uint64_t rest = scaled & ((std::uint64_t{1} << shift) - 1);
-  const std::uint64_t half = std::uint64_t{1} << (shift - 1);
-  return whole + ((rest > half || (rest == half && (whole & 1) != 0)) ? 1 : 0);
-}
-
-// "-12.3456" for -123456 ten-thousandths, with at least one integer digit.
-std::string FixedText(bool negative, std::uint64_t tenThousandths, std::string_view separator) {
-  char digits[24];
-  char* first = std::end(digits);
-  for (int written = 0; written < 5 || tenThousandths != 0; ++written) {
-    *--first = static_cast<char>('0' + tenThousandths % 10);
-    tenThousandths /= 10;
-  }
-  const std::string_view all(first, static_cast<std::size_t>(std::end(digits) - first));
-  std::string text = negative ? "-" : "";
-  text.reserve(all.size() + separator.size() + 1);
-  text.append(all.substr(0, all.size() - 4)).append(separator).append(all.substr(all.size() - 4));
-  return text;
-}
-
 // Drops the sign of a text whose digits are all zero, so that a zero never reads "-0".
 std::string_view WithoutSignOfZero(std::string_view text) {
   if (!text.empty() && text.front() == '-' &&
@@ -170,6 +131,12 @@ std::string_view WithoutSignOfZero(std::string_view text) {
     text.remove_prefix(1);
   }
   return text;
+}
+
+// A number as {fmt} writes it, with a point, as a result text: the separator in the point's place
+// and no minus sign on a zero.
+std::string ResultText(std::string_view written, std::string_view separator) {
+  return WithSeparator(WithoutSignOfZero(written), UsableSeparator(separator));
 }
 
 }  // namespace
@@ -197,22 +164,15 @@ std::optional<double> ReadInput(std::string_view text) {
 }
 
 std::string FormatFixed4(double value, std::string_view decimalSeparator) {
-  if (const std::optional<std::uint64_t> scaled = TenThousandths(std::abs(value))) {
-    return FixedText(std::signbit(value) && *scaled != 0, *scaled,
-                     UsableSeparator(decimalSeparator));
-  }
-  // Beyond about 1.8e15 the text takes {fmt}'s exact and slower way.
   char buffer[400];  // the largest double has 309 integer digits
   const auto result = fmt::format_to_n(buffer, sizeof buffer, FMT_COMPILE("{:.4f}"), value);
-  const std::string_view plain(buffer, result.size);
-  return WithSeparator(WithoutSignOfZero(plain), UsableSeparator(decimalSeparator));
+  return ResultText({buffer, result.size}, decimalSeparator);
 }
 
 std::string FormatGeneral(double value, std::string_view decimalSeparator) {
   char buffer[64];
   const auto result = fmt::format_to_n(buffer, sizeof buffer, FMT_COMPILE("{:.15g}"), value);
-  const std::string_view plain(buffer, result.size);
-  return WithSeparator(WithoutSignOfZero(plain), UsableSeparator(decimalSeparator));
+  return ResultText({buffer, result.size}, decimalSeparator);
 }
 
 double ReadDisplayed(std::string_view text, std::string_view decimalSeparator) {

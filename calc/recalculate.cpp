@@ -9,10 +9,9 @@ namespace {
 
 // PI is the 15-digit decimal on purpose: the results are those of the hand check, which uses it.
 constexpr double kPi = 3.14159265358979;
-constexpr double kOneEighth = 1.0 / 8.0;
-constexpr double kOneQuarter = 1.0 / 4.0;
-constexpr double kOneHalf = 0.5;
-constexpr double kTwoThirds = 2.0 / 3.0;
+// Manning's velocity grows with the hydraulic radius to this power.
+constexpr double kManningExponent = 2.0 / 3.0;
+// The Froude number's 1 / sqrt(g), as the hand check rounds it.
 constexpr double kFroudeFactor = 0.319;
 
 // One recalculation over a sheet. Each step writes its box before the next step starts, so a
@@ -34,15 +33,16 @@ class SectionRun {
 
     const double sinTheta = std::sin(theta);
     const double sinHalfTheta = std::sin(theta / 2);
-    const double area = diameter * diameter * ((theta - sinTheta) * kOneEighth);
+    // The formulas' own fractions: a division by a power of two is exact.
+    const double area = diameter * diameter * ((theta - sinTheta) / 8);
     WriteFixed(kArea, area);
-    WriteFixed(kWettedPerimeter, theta * kOneHalf * diameter);
+    WriteFixed(kWettedPerimeter, theta / 2 * diameter);
 
     double hydraulicRadius = 0;
     if (theta == 0) {
       Write(kHydraulicRadius, kInfinito);
     } else {
-      hydraulicRadius = (1 - sinTheta / theta) * kOneQuarter * diameter;
+      hydraulicRadius = (1 - sinTheta / theta) / 4 * diameter;
       WriteFixed(kHydraulicRadius, hydraulicRadius);
     }
 
@@ -51,7 +51,7 @@ class SectionRun {
     if (ReadBack(kSurfaceWidth) == 0) {
       Write(kHydraulicDepth, kInfinito);
     } else {
-      hydraulicDepth = (theta - sinTheta) * kOneEighth / sinHalfTheta * diameter;
+      hydraulicDepth = (theta - sinTheta) / 8 / sinHalfTheta * diameter;
       WriteFixed(kHydraulicDepth, hydraulicDepth);
     }
 
@@ -70,12 +70,13 @@ class SectionRun {
     }
 
     const double slopeFactor = std::sqrt(slope / 100);
-    const double velocity = std::pow(hydraulicRadius, kTwoThirds) * (1 / roughness) * slopeFactor;
+    const double velocity =
+        std::pow(hydraulicRadius, kManningExponent) * (1 / roughness) * slopeFactor;
     WriteFixed(kVelocity, velocity);
     WriteFixed(kDischarge, velocity * area);
     WriteFixed(kFroudeNumber, velocity * kFroudeFactor / std::sqrt(hydraulicDepth));
     const double utilisation = ReadBack(kWaterDepth) / diameter * 100;
-    if (Sound(utilisation)) {
+    if (FiniteSoFar(utilisation)) {
       Write(kUtilisation, FormatGeneral(utilisation, separator_));
     }
   }
@@ -93,8 +94,9 @@ class SectionRun {
   }
 
  private:
-  // False once the run has failed, this value included.
-  bool Sound(double value) {
+  // Fails the run at the first value that is not finite; true while the run has not failed, by
+  // this value or before.
+  bool FiniteSoFar(double value) {
     failed_ = failed_ || !std::isfinite(value);
     return !failed_;
   }
@@ -109,7 +111,7 @@ class SectionRun {
 
   double ReadBack(Box box) {
     const double value = ReadDisplayed(Result(box), separator_);
-    Sound(value);
+    FiniteSoFar(value);
     return value;
   }
 
@@ -122,7 +124,7 @@ class SectionRun {
   }
 
   void WriteFixed(Box box, double value) {
-    if (Sound(value)) {
+    if (FiniteSoFar(value)) {
       Put(box, FormatFixed4(value, separator_));
     }
   }

@@ -9,7 +9,7 @@
 
 #include "calc/number_text.hpp"
 #include "calc/recalculate.hpp"
-#include "tests/support/table_sheet.hpp"
+#include "tests/support/named_input_sheet.hpp"
 
 namespace calc {
 namespace {
@@ -71,11 +71,11 @@ void RunOnce(std::string_view data) {
   const std::vector<std::string> fields = Fields(data);
   const std::string_view separator =
       kSeparators[fields[4].empty() ? 0 : static_cast<unsigned char>(fields[4][0]) % 4];
-  testing::TableSheet sheet({fields[0], fields[1], fields[2], fields[3]});
+  testing::NamedInputSheet sheet({fields[0], fields[1], fields[2], fields[3]});
   for (const Box box : kResults) {
     sheet[box] = fields[5 + static_cast<std::size_t>(box.index)];
   }
-  const testing::TableSheet before = sheet;
+  const testing::NamedInputSheet before = sheet;
 
   Recalculate(sheet, separator);
 

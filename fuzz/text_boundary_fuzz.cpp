@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/text/text_boundary.hpp"
+#include "layout/text_boundary.hpp"
 
 namespace {
 
-using text::Boundary;
-using text::Range;
+using layout::TextBoundary;
+using layout::TextRange;
 
 void Require(bool condition) {
   if (!condition) {
@@ -17,7 +17,7 @@ void Require(bool condition) {
   }
 }
 
-bool Within(Range range, std::size_t length) {
+bool Within(TextRange range, std::size_t length) {
   return range.start <= range.end && range.end <= length;
 }
 
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 3) {
     return 0;
   }
-  const auto boundary = static_cast<Boundary>(data[0] % 6);
+  const auto boundary = static_cast<TextBoundary>(data[0] % 6);
   const std::size_t asked = data[1] | (std::size_t{data[2]} << 8);
   std::u16string text;
   for (std::size_t i = 3; i + 1 < size; i += 2) {
@@ -36,27 +36,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t length = text.size();
   const std::size_t offset = asked < length ? asked : length;
 
-  const Range at = text::UnitAt(text, asked, boundary);
-  const Range before = text::UnitBefore(text, asked, boundary);
-  const Range after = text::UnitAfter(text, asked, boundary);
+  const TextRange at = layout::TextUnitAt(text, asked, boundary);
+  const TextRange before = layout::TextUnitBefore(text, asked, boundary);
+  const TextRange after = layout::TextUnitAfter(text, asked, boundary);
   Require(Within(at, length) && Within(before, length) && Within(after, length));
 
   switch (boundary) {
-    case Boundary::Character:
+    case TextBoundary::Character:
       Require(offset < length ? at.start <= offset && offset < at.end && at.end - at.start <= 2
-                              : at == Range{length, length});
+                              : at == TextRange{length, length});
       break;
-    case Boundary::Word:
+    case TextBoundary::Word:
       Require(offset < length ? at.start <= offset && offset < at.end
-              : length == 0   ? at == Range{}
+              : length == 0   ? at == TextRange{}
                               : at.start < at.end && at.end == length);
       break;
     default:
-      Require(at == Range{0, length});
+      Require(at == TextRange{0, length});
       break;
   }
-  Require(at.start == 0 ? before == Range{} : before.end == at.start && before.start < before.end);
-  Require(at.end == length ? after == Range{length, length}
+  Require(at.start == 0 ? before == TextRange{}
+                        : before.end == at.start && before.start < before.end);
+  Require(at.end == length ? after == TextRange{length, length}
                            : after.start == at.end && after.start < after.end);
   return 0;
 }

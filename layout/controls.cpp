@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include "calc/recalculate.hpp"
-
 namespace layout {
 namespace {
 
@@ -88,13 +86,6 @@ void PlaceInitialTexts(calc::BoxSheet& sheet) {
       sheet.SetText(*box, record.text);
     }
   }
-}
-
-calc::PlainSheet OpeningSheet(std::string_view separator) {
-  calc::PlainSheet sheet;
-  PlaceInitialTexts(sheet);
-  calc::Recalculate(sheet, separator);
-  return sheet;
 }
 
 }  // namespace layout

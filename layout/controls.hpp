@@ -7,7 +7,6 @@
 
 #include "calc/box_sheet.hpp"
 #include "calc/boxes.hpp"
-#include "calc/plain_sheet.hpp"
 #include "layout/layout.hpp"
 
 namespace layout {
@@ -38,9 +37,5 @@ const ControlRecord* BoxLabelledBy(const ControlRecord& caption);
 
 // Puts each box's initial text of the table into the sheet.
 void PlaceInitialTexts(calc::BoxSheet& sheet);
-
-// The boxes of a front end that recalculates as it opens: the table's initial texts, then one
-// recalculation, its results written with `separator`.
-calc::PlainSheet OpeningSheet(std::string_view separator);
 
 }  // namespace layout

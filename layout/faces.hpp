@@ -1,11 +1,8 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <string_view>
 #include <vector>
-
-#include "layout/layout.hpp"
 
 namespace layout {
 
@@ -42,32 +39,5 @@ std::vector<std::string_view> DrawingFamilies(std::string_view face);
 
 // "sans-serif" or "serif", as CSS and fontconfig name them.
 std::string_view GenericFamilyName(GenericFamily generic);
-
-// A face in one style, the unit in which fonts are files: the size plays no part.
-struct FaceStyle {
-  std::string_view face;
-  bool bold = false;
-  bool italic = false;
-
-  friend bool operator==(const FaceStyle&, const FaceStyle&) = default;
-};
-
-FaceStyle StyleOf(const FontStyle& font);
-
-// Every face and style in which a control shows text, in the table's order of first use.
-std::vector<FaceStyle> StylesInUse();
-
-// The file of the stand-in that draws the face in that style, as "LiberationSans-Bold.ttf".
-// Throws std::invalid_argument for a face that the layout does not name.
-std::string StandInFile(const FaceStyle& style);
-
-// A name for the style made of letters, digits and "-" only, for files and keys, as
-// "MS-Sans-Serif-Bold".
-std::string StyleKey(const FaceStyle& style);
-
-// Every character that the controls show in the face and style, in UTF-8, each once, for the
-// subset of the stand-in to embed. Boxes may show anything typed, so the style of a box brings
-// printable ASCII.
-std::string CharactersInStyle(const FaceStyle& style);
 
 }  // namespace layout

@@ -47,6 +47,19 @@ constexpr std::string_view AlignmentName(Alignment alignment) {
 // Sunken is the platform's 3D edge; Flat is a single one-pixel black line.
 enum class Border { None, Sunken, Flat };
 
+// "none", "sunken" or "flat": how a reader of the layout and the page's style sheet call it.
+constexpr std::string_view BorderName(Border border) {
+  switch (border) {
+    case Border::None:
+      return "none";
+    case Border::Sunken:
+      return "sunken";
+    case Border::Flat:
+      return "flat";
+  }
+  return "none";
+}
+
 inline constexpr int kNoIndex = -1;
 
 // One control of the window. Places and sizes are in twips from the client area's top-left.

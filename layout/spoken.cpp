@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "layout/blanks.hpp"
 #include "layout/controls.hpp"
 
 namespace layout {
@@ -25,25 +26,26 @@ constexpr std::array<Spoken, 8> kSpokenWords = {{
     {"Coef.", "Coeficiente"},
 }};
 
-// The blanks beyond ASCII's, in UTF-8: the no-break spaces, the typographic spaces and the line
-// and paragraph separators.
-constexpr std::array<std::string_view, 19> kWideBlanks = {{
-    "\u0085", "\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003",
-    "\u2004", "\u2005", "\u2006", "\u2007", "\u2008", "\u2009", "\u200A",
-    "\u2028", "\u2029", "\u202F", "\u205F", "\u3000",
-}};
-
-// The length in bytes of the blank that text starts with, 0 where it starts with none.
-std::size_t BlankAtStart(std::string_view text) {
-  if (std::string_view(" \t\n\v\f\r").find(text.front()) != std::string_view::npos) {
-    return 1;
+// The code point that a UTF-8 text starts with and its length in bytes; a byte that starts no
+// well-formed sequence stands for itself.
+std::pair<char32_t, std::size_t> FirstCodePoint(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text.front());
+  const std::size_t length = lead < 0xC0 || lead >= 0xF8 ? 1
+                             : lead < 0xE0               ? 2
+                             : lead < 0xF0               ? 3
+                                                         : 4;
+  if (length == 1 || length > text.size()) {
+    return {lead, 1};
   }
-  for (std::string_view blank : kWideBlanks) {
-    if (text.starts_with(blank)) {
-      return blank.size();
+  char32_t c = lead & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[i]);
+    if ((next & 0xC0) != 0x80) {
+      return {lead, 1};
     }
+    c = c << 6 | (next & 0x3F);
   }
-  return 0;
+  return {c, length};
 }
 
 // The text without blanks at either end and with each run of blanks inside it one space.
@@ -51,15 +53,16 @@ std::string SingleBlanks(std::string_view text) {
   std::string single;
   bool blankBefore = false;
   for (std::size_t at = 0; at < text.size();) {
-    if (const std::size_t blank = BlankAtStart(text.substr(at))) {
+    const auto [c, length] = FirstCodePoint(text.substr(at));
+    if (IsBlank(c)) {
       blankBefore = !single.empty();
-      at += blank;
-      continue;
+    } else {
+      if (std::exchange(blankBefore, false)) {
+        single += ' ';
+      }
+      single += text.substr(at, length);
     }
-    if (std::exchange(blankBefore, false)) {
-      single += ' ';
-    }
-    single += text[at++];
+    at += length;
   }
   return single;
 }

@@ -5,39 +5,39 @@
 #include <algorithm>
 #include <string_view>
 
+#include "layout/text_boundary.hpp"
 #include "ui/frm_datos.hpp"
-#include "ui/text/text_boundary.hpp"
 
 namespace ui {
 namespace {
 
-text::Boundary ToBoundary(QAccessible::TextBoundaryType type) {
+layout::TextBoundary ToBoundary(QAccessible::TextBoundaryType type) {
   switch (type) {
     case QAccessible::CharBoundary:
-      return text::Boundary::Character;
+      return layout::TextBoundary::Character;
     case QAccessible::WordBoundary:
-      return text::Boundary::Word;
+      return layout::TextBoundary::Word;
     case QAccessible::SentenceBoundary:
-      return text::Boundary::Sentence;
+      return layout::TextBoundary::Sentence;
     case QAccessible::ParagraphBoundary:
-      return text::Boundary::Paragraph;
+      return layout::TextBoundary::Paragraph;
     case QAccessible::LineBoundary:
-      return text::Boundary::Line;
+      return layout::TextBoundary::Line;
     case QAccessible::NoBoundary:
       break;
   }
-  return text::Boundary::Whole;
+  return layout::TextBoundary::Whole;
 }
 
 std::u16string_view View(const QString& text) {
   return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
-using Finder = text::Range (*)(std::u16string_view, std::size_t, text::Boundary);
+using Finder = layout::TextRange (*)(std::u16string_view, std::size_t, layout::TextBoundary);
 
 QString Unit(const QString& text, int offset, QAccessible::TextBoundaryType type, Finder find,
              int* startOffset, int* endOffset) {
-  const text::Range range =
+  const layout::TextRange range =
       find(View(text), static_cast<std::size_t>(std::max(offset, 0)), ToBoundary(type));
   *startOffset = static_cast<int>(range.start);
   *endOffset = static_cast<int>(range.end);
@@ -157,17 +157,17 @@ QString AccessibleTextBox::text(int startOffset, int endOffset) const {
 
 QString AccessibleTextBox::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                             int* startOffset, int* endOffset) const {
-  return Unit(Box()->text(), offset, boundaryType, text::UnitBefore, startOffset, endOffset);
+  return Unit(Box()->text(), offset, boundaryType, layout::TextUnitBefore, startOffset, endOffset);
 }
 
 QString AccessibleTextBox::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                            int* startOffset, int* endOffset) const {
-  return Unit(Box()->text(), offset, boundaryType, text::UnitAfter, startOffset, endOffset);
+  return Unit(Box()->text(), offset, boundaryType, layout::TextUnitAfter, startOffset, endOffset);
 }
 
 QString AccessibleTextBox::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                         int* startOffset, int* endOffset) const {
-  return Unit(Box()->text(), offset, boundaryType, text::UnitAt, startOffset, endOffset);
+  return Unit(Box()->text(), offset, boundaryType, layout::TextUnitAt, startOffset, endOffset);
 }
 
 int AccessibleTextBox::characterCount() const {

@@ -6,6 +6,7 @@
 #include <QStyleFactory>
 #include <algorithm>
 
+#include "calc/number_text.hpp"
 #include "layout/layout.hpp"
 #include "ui/accessible_text_box.hpp"
 #include "ui/app_identity.hpp"
@@ -44,7 +45,7 @@ void PrepareApplication() {
 
 std::string UserDecimalSeparator() {
   const QString separator = QLocale::system().decimalPoint();
-  return separator.isEmpty() ? std::string(".") : separator.toStdString();
+  return separator.isEmpty() ? std::string(calc::kDefaultSeparator) : separator.toStdString();
 }
 
 }  // namespace ui

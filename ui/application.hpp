@@ -12,7 +12,8 @@ namespace ui {
 // and its own accessible interfaces for the window and the text boxes.
 void PrepareApplication();
 
-// The decimal separator of the user's locale (LC_ALL, LC_NUMERIC, LANG); "." where none is set.
+// The decimal separator of the user's locale (LC_ALL, LC_NUMERIC, LANG); the default one where none
+// is set.
 std::string UserDecimalSeparator();
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <string>
 
+#include "calc/number_text.hpp"
 #include "layout/layout.hpp"
 #include "ui/widget_box_sheet.hpp"
 
@@ -15,7 +16,8 @@ class FrmDatos : public QWidget {
 
  public:
   // The separator is the one of the user's locale; results are written with it.
-  explicit FrmDatos(std::string decimalSeparator = ".", QWidget* parent = nullptr);
+  explicit FrmDatos(std::string decimalSeparator = std::string(calc::kDefaultSeparator),
+                    QWidget* parent = nullptr);
 
   // The control of the layout with this object name, such as "D(0)" or "Label7", or of a record.
   QWidget* Control(const QString& name) const;

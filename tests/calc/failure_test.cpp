@@ -8,13 +8,13 @@
 
 #include "calc/number_text.hpp"
 #include "calc/recalculate.hpp"
-#include "tests/support/table_sheet.hpp"
+#include "tests/support/named_input_sheet.hpp"
 
 namespace calc {
 namespace {
 
 using testing::InputTexts;
-using testing::TableSheet;
+using testing::NamedInputSheet;
 
 // The result boxes in the order a run writes them; the utilisation comes last, and only with a
 // flow.
@@ -55,7 +55,7 @@ class FailingRunTest : public ::testing::TestWithParam<FailingRun> {};
 
 TEST_P(FailingRunTest, KeepsWhatItWroteAndEmptiesTheRest) {
   const FailingRun& run = GetParam();
-  TableSheet sheet(run.inputs);
+  NamedInputSheet sheet(run.inputs);
   sheet.FillResults("earlier run");
   sheet[kSectionFactor] = "section factor";
   sheet[kUtilisation] = "prior K";
@@ -84,14 +84,14 @@ TEST_P(FailingRunTest, KeepsWhatItWroteAndEmptiesTheRest) {
 INSTANTIATE_TEST_SUITE_P(Points, FailingRunTest, ::testing::ValuesIn(kFailingRuns));
 
 TEST(FailingRun, StopsAtTheFailingStepWithThisRunsResults) {
-  TableSheet slope({"0.20", "120", "0.009", "-1"});
+  NamedInputSheet slope({"0.20", "120", "0.009", "-1"});
   Recalculate(slope);
   const auto& results = slope.ResultTexts();
   const std::vector<std::string> geometry(results.begin(), results.begin() + kVelocity.index);
   EXPECT_EQ(geometry, (std::vector<std::string>{"2.0944", "0.0061", "0.2094", "0.0293", "0.1732",
                                                 "0.0355", "", "0.0500", "0.0293", "0.0061"}));
 
-  TableSheet angle({"0.20", "400", "0.009", "1.00"});
+  NamedInputSheet angle({"0.20", "400", "0.009", "1.00"});
   angle[kUtilisation] = "prior K";
   Recalculate(angle);
   EXPECT_EQ(angle[kHydraulicDepth].front(), '-')

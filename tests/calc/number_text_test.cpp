@@ -16,23 +16,31 @@
 namespace calc {
 namespace {
 
+// An input text and what it reads as: nothing where the number lies beyond the double range.
 struct InputCase {
   std::string text;
-  double value;
+  std::optional<double> value;
 };
 
 TEST(ReadInput, ReadsTheLeadingNumber) {
   const InputCase cases[] = {
+      // Text without a leading number reads as 0.
       {"", 0},
       {"   ", 0},
       {"-", 0},
       {".", 0},
       {"abc", 0},
+      {"E5", 0},
+      {"+-5", 0},
+      {"--5", 0},
+      // Blanks, tabs and line feeds are skipped anywhere; reading stops where the number cannot
+      // go on.
       {"0.20", 0.2},
       {"0,20", 0},
       {"1 2 0", 120},
       {"-30", -30},
       {"+5", 5},
+      {"- 5", -5},
       {"2e1", 20},
       {"12.5.3", 12.5},
       {"1 000", 1000},
@@ -42,9 +50,6 @@ TEST(ReadInput, ReadsTheLeadingNumber) {
       {"120\u00BA", 120},
       {".5", 0.5},
       {"5.", 5},
-      {"- 5", -5},
-      {"+-5", 0},
-      {"--5", 0},
       {"1e", 1},
       {"1e+", 1},
       {"1E-2", 0.01},
@@ -53,65 +58,45 @@ TEST(ReadInput, ReadsTheLeadingNumber) {
       {"007", 7},
       {"0.000", 0},
       {"-0", 0},
-      {"E5", 0},
       {"1e2e3", 100},
       {"1.e1", 10},
       {"1000.000", 1000},
       {"0.0061", 0.0061},
+      // No other blank, and no other digit.
+      {"1\u00A02", 1},
+      {"1\r2", 1},
+      {"1\v2", 1},
+      {"3\u2009000", 3},
+      {"\uFF11", 0},
+      {"\u0661\u0662", 0},
+      {std::string("4\0"
+                   "5",
+                   3),
+       4},
+      // No radix prefix and no "D" exponent.
+      {"&H10", 0},
+      {"&O17", 0},
+      {"1D2", 1},
+      {"1d2", 1},
+      // Beyond the double range: too large fails, too small reads as 0.
+      {"1E400", std::nullopt},
+      {"-1E400", std::nullopt},
+      {std::string(1000, '9'), std::nullopt},
+      {"1.8E308", std::nullopt},
+      {"1E99999999999999999999", std::nullopt},
+      {"0." + std::string(300, '0') + "1E700", std::nullopt},
+      {"1.7976931348623157E308", std::numeric_limits<double>::max()},
+      {"0." + std::string(300, '0') + "1E305", 1e4},
       {"1e-400", 0},
       {"-1E-400", 0},
       {"1E-99999999999999999999", 0},
   };
   for (const auto& [text, value] : cases) {
-    SCOPED_TRACE("text \"" + text + "\"");
-    const std::optional<double> read = ReadInput(text);
-    ASSERT_TRUE(read.has_value());
-    EXPECT_EQ(*read, value);
-    EXPECT_FALSE(std::signbit(*read) && *read == 0) << "a zero reads without sign";
-  }
-}
-
-TEST(ReadInput, OnlyBlanksTabsAndLineFeedsAreSkipped) {
-  const InputCase cases[] = {
-      {"1\u00A02", 1},      // no-break space ends the number
-      {"1\r2", 1},          // so does a carriage return
-      {"1\v2", 1},          // and a vertical tab
-      {"\uFF11", 0},        // a full-width digit is no digit
-      {"\u0661\u0662", 0},  // nor are Arabic-Indic digits
-      {"3\u2009000", 3},    // nor is a thin space a blank
-      {std::string("4\0"
-                   "5",
-                   3),
-       4},
-  };
-  for (const auto& [text, value] : cases) {
-    SCOPED_TRACE("text \"" + text + "\"");
-    EXPECT_EQ(ReadInput(text), value);
-  }
-}
-
-TEST(ReadInput, RadixPrefixesAndTheDExponentAreNotNumbers) {
-  EXPECT_EQ(ReadInput("&H10"), 0);
-  EXPECT_EQ(ReadInput("&O17"), 0);
-  EXPECT_EQ(ReadInput("1D2"), 1);
-  EXPECT_EQ(ReadInput("1d2"), 1);
-}
-
-TEST(ReadInput, NumbersBeyondTheDoubleRangeAreFailures) {
-  const std::string cases[] = {
-      "1E400",
-      "-1E400",
-      std::string(1000, '9'),
-      "1.8E308",
-      "1E99999999999999999999",
-      "0." + std::string(300, '0') + "1E700",
-  };
-  for (const auto& text : cases) {
     SCOPED_TRACE("text \"" + text.substr(0, 40) + "\"");
-    EXPECT_EQ(ReadInput(text), std::nullopt);
+    const std::optional<double> read = ReadInput(text);
+    EXPECT_EQ(read, value);
+    EXPECT_FALSE(read && *read == 0 && std::signbit(*read)) << "a zero reads without sign";
   }
-  EXPECT_EQ(ReadInput("1.7976931348623157E308"), std::numeric_limits<double>::max());
-  EXPECT_EQ(ReadInput("0." + std::string(300, '0') + "1E305"), 1e4);
 }
 
 TEST(ReadInput, LongTextsReadInOnePass) {

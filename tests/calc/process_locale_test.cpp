@@ -7,7 +7,7 @@
 
 #include "calc/number_text.hpp"
 #include "calc/recalculate.hpp"
-#include "tests/support/table_sheet.hpp"
+#include "tests/support/named_input_sheet.hpp"
 
 namespace calc {
 namespace {
@@ -24,7 +24,7 @@ void ExpectConversionsUnchanged() {
   EXPECT_EQ(ReadDisplayed("0.0500"), 0.05);
   EXPECT_EQ(FormatFixed4(0.00614, ","), "0,0061");
 
-  testing::TableSheet sheet({"0.20", "120", "0.009", "1.00"});
+  testing::NamedInputSheet sheet({"0.20", "120", "0.009", "1.00"});
   Recalculate(sheet);
   EXPECT_EQ(sheet[kArea], "0.0061");
   EXPECT_EQ(sheet[kUtilisation], "25");

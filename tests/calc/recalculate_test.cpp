@@ -13,13 +13,13 @@ namespace {
 using testing::InputTexts;
 using testing::kReferenceRuns;
 using testing::kUntouched;
+using testing::NamedInputSheet;
 using testing::ReferenceRun;
-using testing::TableSheet;
 
 constexpr const char* kPriorK = "prior K";
 
-TableSheet SheetWithInputs(const InputTexts& inputs) {
-  TableSheet sheet(inputs);
+NamedInputSheet SheetWithInputs(const InputTexts& inputs) {
+  NamedInputSheet sheet(inputs);
   sheet.FillResults("stale");
   sheet[kSectionFactor] = "";
   sheet[kUtilisation] = kPriorK;
@@ -37,7 +37,7 @@ class WholeRunTest : public ::testing::TestWithParam<std::tuple<ReferenceRun, st
 
 TEST_P(WholeRunTest, WritesEveryResult) {
   const auto& [run, separator] = GetParam();
-  TableSheet sheet = SheetWithInputs(run.inputs);
+  NamedInputSheet sheet = SheetWithInputs(run.inputs);
 
   Recalculate(sheet, separator);
 
@@ -62,8 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Table, WholeRunTest,
 TEST(Recalculate, AnglesWithoutANumberReadAsZero) {
   for (const char* angle : {"", "-", ".", "abc"}) {
     SCOPED_TRACE(angle);
-    TableSheet sheet = SheetWithInputs({"0.20", angle, "0.009", "1.00"});
-    TableSheet zero = SheetWithInputs({"0.20", "0", "0.009", "1.00"});
+    NamedInputSheet sheet = SheetWithInputs({"0.20", angle, "0.009", "1.00"});
+    NamedInputSheet zero = SheetWithInputs({"0.20", "0", "0.009", "1.00"});
     Recalculate(sheet);
     Recalculate(zero);
     EXPECT_EQ(sheet.ResultTexts(), zero.ResultTexts());
@@ -73,7 +73,7 @@ TEST(Recalculate, AnglesWithoutANumberReadAsZero) {
 TEST(Recalculate, NoRoughnessMeansNoFlow) {
   for (const char* roughness : {"", "0", "0,009"}) {
     SCOPED_TRACE(roughness);
-    TableSheet sheet = SheetWithInputs({"0.20", "120", roughness, "1.00"});
+    NamedInputSheet sheet = SheetWithInputs({"0.20", "120", roughness, "1.00"});
     Recalculate(sheet);
     EXPECT_EQ(sheet[kHydraulicRadius], "0.0293");
     for (const Box box : kFlow) {
@@ -84,15 +84,15 @@ TEST(Recalculate, NoRoughnessMeansNoFlow) {
 }
 
 TEST(Recalculate, ADiameterWithACommaReadsAsZero) {
-  TableSheet comma = SheetWithInputs({"0,20", "120", "0.009", "1.00"});
-  TableSheet zero = SheetWithInputs({"0", "120", "0.009", "1.00"});
+  NamedInputSheet comma = SheetWithInputs({"0,20", "120", "0.009", "1.00"});
+  NamedInputSheet zero = SheetWithInputs({"0", "120", "0.009", "1.00"});
   Recalculate(comma);
   Recalculate(zero);
   EXPECT_EQ(comma.ResultTexts(), zero.ResultTexts());
 }
 
 TEST(Recalculate, TypedUtilisationLastsUntilTheNextFlow) {
-  TableSheet sheet = SheetWithInputs({"0.20", "0", "0.009", "1.00"});
+  NamedInputSheet sheet = SheetWithInputs({"0.20", "0", "0.009", "1.00"});
   sheet[kUtilisation] = "typed by hand";
   for (const char* angle : {"0", "360", "0.01"}) {
     sheet[kAngle] = angle;

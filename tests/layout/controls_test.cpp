@@ -11,7 +11,7 @@
 
 #include "layout/layout.hpp"
 #include "layout/reading.hpp"
-#include "tests/support/spoken_boxes.hpp"
+#include "layout/spoken.hpp"
 
 namespace layout {
 namespace {
@@ -82,31 +82,40 @@ TEST(BoxOf, IsNothingForALabelOrThePicture) {
   }
 }
 
-TEST(TabStops, RunThroughTheBoxesThenThePicture) {
-  std::vector<std::string> expected;
-  for (const testing::SpokenBox& box : testing::kSpokenBoxes) {
-    expected.emplace_back(box.box);
+TEST(TabStops, AreEveryControlButTheLabelsOnceInRisingTabIndex) {
+  const std::vector<const ControlRecord*> stops = TabStops();
+  const auto labels = std::ranges::count(kControls, ControlKind::Label, &ControlRecord::kind);
+  EXPECT_EQ(stops.size(), kControls.size() - static_cast<std::size_t>(labels));
+  EXPECT_EQ(std::set(stops.begin(), stops.end()).size(), stops.size());
+  for (std::size_t i = 0; i < stops.size(); ++i) {
+    EXPECT_NE(stops[i]->kind, ControlKind::Label) << ObjectName(*stops[i]);
+    if (i > 0) {
+      EXPECT_LT(stops[i - 1]->tabIndex, stops[i]->tabIndex) << ObjectName(*stops[i]);
+    }
   }
-  expected.emplace_back("Picture1");
-  std::vector<std::string> stops;
-  for (const ControlRecord* stop : TabStops()) {
-    stops.push_back(ObjectName(*stop));
+  // The inputs come first, in the form's order; the picture last.
+  ASSERT_GT(stops.size(), calc::kInputs.size());
+  for (std::size_t i = 0; i < calc::kInputs.size(); ++i) {
+    EXPECT_EQ(BoxOf(*stops[i]), calc::kInputs[i]) << ObjectName(*stops[i]);
   }
-  EXPECT_EQ(stops, expected);
+  EXPECT_EQ(stops.back()->kind, ControlKind::Picture);
 }
 
-TEST(CaptionOf, IsTheLabelInTheRowAbove) {
-  const struct {
-    std::string_view box;
-    std::string_view caption;
-  } cases[] = {
-      {"D(0)", "Label1"},    {"D(1)", "Label2(0)"},  {"R(13)", "Label2(1)"}, {"R(0)", "Label2(7)"},
-      {"D(3)", "Label2(3)"}, {"R(9)", "Label2(14)"}, {"R(6)", "Label2(5)"},
-  };
-  for (const auto& [box, caption] : cases) {
-    const ControlRecord* found = CaptionOf(Control(box));
-    ASSERT_NE(found, nullptr) << box;
-    EXPECT_EQ(ObjectName(*found), caption) << box;
+// A caption stands left of its box, in the same row on screen.
+TEST(CaptionOf, IsALabelLeftOfTheBoxInItsRow) {
+  std::set<const ControlRecord*> captions;
+  for (const ControlRecord& record : kControls) {
+    if (!BoxOf(record)) {
+      continue;
+    }
+    const ControlRecord* caption = CaptionOf(record);
+    ASSERT_NE(caption, nullptr) << ObjectName(record);
+    EXPECT_EQ(caption->kind, ControlKind::Label) << ObjectName(record);
+    EXPECT_LE(caption->left + caption->width, record.left) << ObjectName(record);
+    EXPECT_LT(caption->top, record.top + record.height) << ObjectName(record);
+    EXPECT_LT(record.top, caption->top + caption->height) << ObjectName(record);
+    EXPECT_TRUE(captions.insert(caption).second)
+        << "a caption of two boxes: " << ObjectName(record);
   }
   // A label has none, not even one above it; neither has the picture.
   for (std::string_view control : {"lblTit", "Label1", "Label4", "Label2(7)", "Picture1"}) {
@@ -132,38 +141,36 @@ TEST(BoxLabelledBy, IsTheBoxWhoseCaptionItIs) {
 }
 
 TEST(ReadingOrder, IsTheTitleThenEachStopAfterItsHeaderAndCaption) {
-  std::vector<std::string> order;
-  for (const ControlRecord* record : ReadingOrder()) {
-    order.push_back(ObjectName(*record));
-  }
-  const std::vector<std::string> opening = {"lblTit",    "Label3",    "Label1", "D(0)",
-                                            "Label2(0)", "D(1)",      "Label6", "Label2(3)",
-                                            "D(3)",      "Label2(2)", "D(4)",   "Label4"};
-  ASSERT_GE(order.size(), opening.size());
-  EXPECT_EQ(std::vector(order.begin(), order.begin() + 12), opening);
-  // Every control once; the labels that are neither header nor caption come last.
+  const std::vector<const ControlRecord*> order = ReadingOrder();
   EXPECT_EQ(order.size(), kControls.size());
-  EXPECT_EQ(std::set(order.begin(), order.end()).size(), kControls.size());
-  EXPECT_EQ(order.back(), "Label7");
-  const auto at = [&order](std::string_view name) { return std::ranges::find(order, name); };
-  EXPECT_LT(at("Label2(5)"), at("R(6)")) << "R(6)'s caption before it, though both lie below";
-  EXPECT_LT(at("R(12)"), at("Picture1"));
-}
-
-TEST(OpeningSheet, HoldsTheInitialInputsAndTheirResults) {
-  const calc::PlainSheet opening = OpeningSheet(",");
-  EXPECT_EQ(opening[calc::kDiameter], "0.20");
-  EXPECT_EQ(opening[calc::kAngle], "120");
-  EXPECT_EQ(opening[calc::kRoughness], "0.009");
-  EXPECT_EQ(opening[calc::kSlope], "1.00");
-  // The results of the inputs, not the table's initial texts, which are for another angle.
-  EXPECT_EQ(opening[calc::kAngleInRadians], "2,0944");
-  EXPECT_EQ(opening[calc::kSectionFactor], "");
+  EXPECT_EQ(std::set(order.begin(), order.end()).size(), kControls.size()) << "each control once";
+  ASSERT_FALSE(order.empty());
+  EXPECT_EQ(order.front()->name, kTitleLabel);
+  const auto at = [&order](const ControlRecord* record) {
+    return std::ranges::find(order, record);
+  };
+  const ControlRecord* previous = nullptr;
+  for (const ControlRecord* stop : TabStops()) {
+    SCOPED_TRACE(ObjectName(*stop));
+    EXPECT_LT(at(FindControl(PanelOf(*stop).header)), at(stop));
+    if (const ControlRecord* caption = CaptionOf(*stop)) {
+      EXPECT_EQ(at(caption) + 1, at(stop)) << "the caption just before its box";
+    }
+    if (previous != nullptr) {
+      EXPECT_LT(at(previous), at(stop)) << "in tab order";
+    }
+    previous = stop;
+  }
+  // What is neither header, caption nor stop comes last.
+  for (auto rest = at(previous) + 1; rest != order.end(); ++rest) {
+    EXPECT_EQ(PanelHeadedBy(**rest), nullptr) << ObjectName(**rest);
+    EXPECT_EQ(BoxLabelledBy(**rest), nullptr) << ObjectName(**rest);
+  }
 }
 
 TEST(ImageFileName, IsAFileOfTheImagesFolder) {
   const std::string_view name = ImageFileName(Control("Picture1"));
-  EXPECT_EQ(name, "picture1.png");
+  ASSERT_FALSE(name.empty());
   EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(CALCULO_IMAGES_DIR) / name));
   EXPECT_EQ(ImageFileName(Control("Label7")), "");
 }

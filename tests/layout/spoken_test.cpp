@@ -2,20 +2,51 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <utility>
+
 #include "layout/controls.hpp"
-#include "tests/support/spoken_boxes.hpp"
 
 namespace layout {
 namespace {
 
-TEST(SpokenName, SaysEachBoxsCaptionInWords) {
-  for (const auto& [box, name] : testing::kSpokenBoxes) {
-    const ControlRecord* record = FindControl(box);
-    ASSERT_NE(record, nullptr) << box;
-    const ControlRecord* caption = CaptionOf(*record);
-    ASSERT_NE(caption, nullptr) << box;
-    EXPECT_EQ(SpokenName(caption->text), name) << box;
+// Units and abbreviations in words; a bracket read aloud would be "bracket", "[º]" "ordinal".
+TEST(SpokenName, SaysUnitsAndAbbreviationsInWords) {
+  const struct {
+    std::string_view caption;
+    std::string_view spoken;
+  } cases[] = {
+      {"Do: Diámetro interior [m] =", "Do: Diámetro interior en metros"},
+      {"Ángulo interno de llenado [\u00BA] =", "Ángulo interno de llenado en grados"},
+      {"Ángulo interno de llenado [rad] =", "Ángulo interno de llenado en radianes"},
+      {"K:  Coef. de utilización [%] =", "K: Coeficiente de utilización en por ciento"},
+      {"n: Coef. de rugosidad de manning [-]=",
+       "n: Coeficiente de rugosidad de manning sin unidad"},
+      {"V:  Velocidad [m/s] =", "V: Velocidad en metros por segundo"},
+      {"Q:  Caudal [m3/s] =", "Q: Caudal en metros cúbicos por segundo"},
+      {"R:  Radio Hidráulico=", "R: Radio Hidráulico"},
+  };
+  for (const auto& [caption, spoken] : cases) {
+    EXPECT_EQ(SpokenName(caption), spoken) << caption;
   }
+}
+
+TEST(SpokenName, EveryBoxHasANameOfItsOwnInItsPanel) {
+  std::set<std::pair<std::string, std::string_view>> announced;
+  int boxes = 0;
+  for (const ControlRecord& record : kControls) {
+    if (!BoxOf(record)) {
+      continue;
+    }
+    ++boxes;
+    const ControlRecord* caption = CaptionOf(record);
+    ASSERT_NE(caption, nullptr) << ObjectName(record);
+    const std::string name = SpokenName(caption->text);
+    EXPECT_EQ(name.find_first_of("[]="), std::string::npos) << name;
+    announced.emplace(name, PanelOf(record).description);
+  }
+  EXPECT_EQ(announced.size(), static_cast<std::size_t>(boxes));
 }
 
 TEST(SpokenName, KeepsSingleBlanksAndDropsOneTrailingEqualsSign) {

@@ -69,7 +69,9 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   const std::string separator = argv[1];
-  PlainSheet sheet = layout::OpeningSheet(separator);
+  PlainSheet sheet;
+  layout::PlaceInitialTexts(sheet);
+  calc::Recalculate(sheet, separator);
   if (pasted) {
     return PasteLines(sheet, separator);
   }

@@ -3,7 +3,7 @@
 #include <array>
 #include <ostream>
 
-#include "tests/support/table_sheet.hpp"
+#include "tests/support/named_input_sheet.hpp"
 
 namespace calc::testing {
 
@@ -15,8 +15,9 @@ struct ReferenceRun {
   std::array<const char*, kResultCount> results;  // R(0) to R(13), with "." as the separator
 };
 
-// Five runs with flow; four without (an angle of 0 or 360 degrees, an angle too small to show a
-// width, no diameter); and a negative angle, which flows.
+// Five runs with flow, the first of them on the inputs that the window opens with; four without
+// (an angle of 0 or 360 degrees, an angle too small to show a width, no diameter); and a negative
+// angle, which flows.
 // clang-format off
 inline const std::array<ReferenceRun, 10> kReferenceRuns = {{
   {{"0.20", "120", "0.009", "1.00"},

@@ -3,7 +3,11 @@
 #include <QLocale>
 #include <QSet>
 #include <utility>
+#include <vector>
 
+#include "layout/controls.hpp"
+#include "layout/layout.hpp"
+#include "layout/spoken.hpp"
 #include "tests/ui/window_fixture.hpp"
 
 namespace ui::testing {
@@ -119,7 +123,8 @@ TEST_F(AccessibleTextBoxTest, AttributeRunsHoldTheirOffset) {
     for (int offset = 0; offset <= length; ++offset) {
       int start = -1;
       int end = -1;
-      EXPECT_EQ(spoken->attributes(offset, &start, &end), "language:es;");
+      EXPECT_EQ(spoken->attributes(offset, &start, &end),
+                QStringLiteral("language:%1;").arg(ToQString(layout::kLanguage)));
       ASSERT_TRUE(0 <= start && start <= offset && offset <= end && end <= length &&
                   (offset == length || offset < end))
           << offset << " of " << text.left(20).toStdString() << ": " << start << ".." << end;
@@ -171,34 +176,32 @@ TEST_F(AccessibleTextBoxTest, CaretSelectionAndEditsGoThroughTheBox) {
   EXPECT_EQ(diameter->text(), "0.20");
 }
 
-struct Caption {
-  const char* box;
-  const char* label;
-};
-
-// Each box and the label in the row above it.
-const Caption kCaptions[] = {
-    {"D(0)", "Label1"},      {"D(1)", "Label2(0)"},   {"R(13)", "Label2(1)"},
-    {"R(0)", "Label2(7)"},   {"R(1)", "Label2(8)"},   {"R(2)", "Label2(9)"},
-    {"R(3)", "Label2(10)"},  {"R(4)", "Label2(11)"},  {"R(5)", "Label2(12)"},
-    {"R(7)", "Label2(4)"},   {"D(3)", "Label2(3)"},   {"R(8)", "Label2(13)"},
-    {"D(4)", "Label2(2)"},   {"R(9)", "Label2(14)"},  {"R(10)", "Label2(15)"},
-    {"R(11)", "Label2(16)"}, {"R(12)", "Label2(17)"}, {"R(6)", "Label2(5)"},
-};
+// Each box of the table with its caption.
+std::vector<std::pair<const layout::ControlRecord*, const layout::ControlRecord*>> Captions() {
+  std::vector<std::pair<const layout::ControlRecord*, const layout::ControlRecord*>> captions;
+  for (const layout::ControlRecord& record : layout::kControls) {
+    if (layout::BoxOf(record)) {
+      captions.emplace_back(&record, layout::CaptionOf(record));
+    }
+  }
+  return captions;
+}
 
 TEST_F(AccessibleTextBoxTest, EachBoxAndItsCaptionPointAtEachOther) {
-  for (const auto& [box, label] : kCaptions) {
-    QAccessibleInterface* spokenBox = Spoken(Box(box));
-    QAccessibleInterface* spokenLabel = Spoken(window_->Control(label));
+  for (const auto& [box, caption] : Captions()) {
+    const std::string name = layout::ObjectName(*box);
+    ASSERT_NE(caption, nullptr) << name;
+    QAccessibleInterface* spokenBox = Spoken(window_->Control(*box));
+    QAccessibleInterface* spokenLabel = Spoken(window_->Control(*caption));
     const auto labels = spokenBox->relations(QAccessible::AllRelations);
-    ASSERT_EQ(labels.size(), 1) << box;
-    EXPECT_EQ(labels[0].first, spokenLabel) << box;
-    EXPECT_EQ(labels[0].second, QAccessible::Label) << box;
+    ASSERT_EQ(labels.size(), 1) << name;
+    EXPECT_EQ(labels[0].first, spokenLabel) << name;
+    EXPECT_EQ(labels[0].second, QAccessible::Label) << name;
     const auto labelled = spokenLabel->relations(QAccessible::Labelled);
-    ASSERT_EQ(labelled.size(), 1) << label;
-    EXPECT_EQ(labelled[0].first, spokenBox) << label;
+    ASSERT_EQ(labelled.size(), 1) << name;
+    EXPECT_EQ(labelled[0].first, spokenBox) << name;
     // A screen reader reads the box by its caption's name.
-    EXPECT_EQ(spokenLabel->text(QAccessible::Name), spokenBox->text(QAccessible::Name)) << label;
+    EXPECT_EQ(spokenLabel->text(QAccessible::Name), spokenBox->text(QAccessible::Name)) << name;
   }
 }
 
@@ -212,18 +215,18 @@ TEST_F(AccessibleTextBoxTest, NoTwoBoxesOrPanelsAreAnnouncedAlike) {
     announced.insert({spoken->text(QAccessible::Name), description});
     ++spokenCount;
   };
-  for (const auto& caption : kCaptions) {
-    announce(Box(caption.box));
+  for (const auto& [box, caption] : Captions()) {
+    announce(window_->Control(*box));
   }
-  for (const char* header : {"Label3", "Label4", "Label5", "Label6"}) {
-    announce(window_->Control(header));
+  for (const layout::Panel& panel : layout::kPanels) {
+    announce(window_->Control(ToQString(panel.header)));
   }
   EXPECT_EQ(announced.size(), spokenCount);
 }
 
 TEST_F(AccessibleTextBoxTest, TheWindowIsAFrameInSpanish) {
   EXPECT_EQ(Spoken(window_.get())->role(), QAccessible::Window);
-  EXPECT_EQ(Spoken(window_.get())->text(QAccessible::Name), "CALCULO MANUAL");
+  EXPECT_EQ(Spoken(window_.get())->text(QAccessible::Name), ToQString(layout::kWindow.title));
   EXPECT_EQ(QLocale().language(), QLocale::Spanish);
 }
 

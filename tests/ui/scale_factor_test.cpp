@@ -1,6 +1,7 @@
 // The window at the scale factor in QT_SCALE_FACTOR (CTest runs this at 1, 1.25, 1.5, 1.75 and
-// 2): borders whole, captions on one line, no control over another, and the sharp images from
-// 1.5 up. Each control's place in device pixels is read from the clip Qt paints it in.
+// 2): every control on the layout's pixels and scaled with them, borders whole, captions on one
+// line, no control over another, and the sharp images from 1.5 up. Each control's place in
+// device pixels is read from the clip Qt paints it in.
 #include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
@@ -11,9 +12,12 @@
 #include <functional>
 
 #include "layout/controls.hpp"
+#include "layout/images.hpp"
 #include "layout/layout.hpp"
+#include "layout/units.hpp"
 #include "tests/ui/window_fixture.hpp"
 #include "ui/application.hpp"
+#include "ui/images.hpp"
 
 namespace ui::testing {
 namespace {
@@ -81,11 +85,16 @@ int WholeLines(const QImage& image, const QRect& rect, Side side, int depth, int
 constexpr Side kSides[] = {Side::Top, Side::Bottom, Side::Left, Side::Right};
 const char* const kSideNames[] = {"top", "bottom", "left", "right"};
 
+QRect ToQRect(const layout::PixelRect& rect) {
+  return {rect.left, rect.top, rect.width, rect.height};
+}
+
 class ScaleFactorTest : public WindowTest {
  protected:
   void SetUp() override {
     WindowTest::SetUp();
     ASSERT_EQ(window_->devicePixelRatio(), ScaleFactor());
+    ASSERT_EQ(window_->rect(), ToQRect(layout::ClientPixels())) << "the logical size stays";
     // Tall enough to show the two controls below the opening height too.
     window_->resize(window_->width(), 500);
     for (QWidget* control : Controls()) {
@@ -106,6 +115,24 @@ class ScaleFactorTest : public WindowTest {
   DeviceRects deviceRects_;
   QImage drawn_;
 };
+
+// The rule that the page follows too: each edge to the nearest whole pixel of the layout, and
+// from there to the device's pixels.
+TEST_F(ScaleFactorTest, EveryControlStandsOnTheLayoutsPixelsScaled) {
+  const double factor = ScaleFactor();
+  for (const layout::ControlRecord& record : layout::kControls) {
+    SCOPED_TRACE(layout::ObjectName(record));
+    const QRect place = ToQRect(layout::PixelsOf(record));
+    EXPECT_EQ(window_->Control(record)->geometry(), place);
+    // What of it lies in the window, in device pixels, each edge within one of its exact place.
+    const QRect shown = place & window_->rect();
+    const QRect device = DeviceRect(record);
+    EXPECT_NEAR(device.left(), shown.left() * factor, 1);
+    EXPECT_NEAR(device.top(), shown.top() * factor, 1);
+    EXPECT_NEAR(device.right() + 1, (shown.right() + 1) * factor, 1);
+    EXPECT_NEAR(device.bottom() + 1, (shown.bottom() + 1) * factor, 1);
+  }
+}
 
 TEST_F(ScaleFactorTest, FlatBordersAreOneWholeDarkLineOnEverySide) {
   const int widest = qCeil(ScaleFactor());
@@ -178,12 +205,26 @@ TEST_F(ScaleFactorTest, EveryCaptionFitsItsLabel) {
 
 TEST_F(ScaleFactorTest, ImagesUseTheSharpDrawingFromOneAndAHalf) {
   const double expected = ScaleFactor() >= 1.5 ? 2.0 : 1.0;
-  auto* picture = qobject_cast<QLabel*>(window_->Control("Picture1"));
-  ASSERT_NE(picture, nullptr);
-  EXPECT_EQ(picture->pixmap().devicePixelRatio(), expected);
-  EXPECT_EQ(picture->pixmap().size(), QSize(101, 101) * expected);
-  // The platform takes the icon's drawings by their size; the 64 x 64 one is the sharp 32.
-  EXPECT_EQ(QApplication::windowIcon().availableSizes().contains(QSize(64, 64)), expected > 1);
+  const auto picture = std::ranges::find(layout::kControls, layout::ControlKind::Picture,
+                                         &layout::ControlRecord::kind);
+  auto* shown = qobject_cast<QLabel*>(window_->Control(*picture));
+  ASSERT_NE(shown, nullptr);
+  const QSize drawing = QImage(ImagePath(layout::ImageFileName(*picture))).size();
+  EXPECT_EQ(shown->pixmap().devicePixelRatio(), expected);
+  EXPECT_EQ(shown->pixmap().size(), drawing * expected);
+  // The platform takes the icon's drawings by their size: a sharp one is twice as large, and
+  // told apart by it where no other drawing has that size.
+  QList<QSize> drawings;
+  for (const layout::IconImage& icon : layout::kWindowIcons) {
+    drawings << QSize(icon.size, icon.size);
+  }
+  const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+  for (const QSize& size : drawings) {
+    EXPECT_TRUE(sizes.contains(size));
+    if (!drawings.contains(size * 2)) {
+      EXPECT_EQ(sizes.contains(size * 2), expected > 1);
+    }
+  }
 }
 
 }  // namespace

@@ -132,7 +132,8 @@ TEST_F(WindowTest, SurvivesRandomEditsWithTheCoresResults) {
       continue;
     }
     ASSERT_EQ(Runs(), runsBefore + (changed ? 1 : 0)) << where;
-    const calc::testing::TableSheet core = CoreResults(resultsBefore[calc::kUtilisation.index]);
+    const calc::testing::NamedInputSheet core =
+        CoreResults(resultsBefore[calc::kUtilisation.index]);
     const QStringList results = ResultTexts();
     for (const calc::Box result : calc::kResults) {
       const QString& shown = results[result.index];

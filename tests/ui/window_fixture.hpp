@@ -11,7 +11,7 @@
 
 #include "calc/recalculate.hpp"
 #include "layout/controls.hpp"
-#include "tests/support/table_sheet.hpp"
+#include "tests/support/named_input_sheet.hpp"
 #include "ui/frm_datos.hpp"
 #include "ui/utf8_text.hpp"
 
@@ -24,7 +24,7 @@ namespace ui::testing {
 // An open, active window, as the program shows it at start.
 class WindowTest : public ::testing::Test {
  protected:
-  void SetUp() override { Open("."); }
+  void SetUp() override { Open(std::string(calc::kDefaultSeparator)); }
 
   void Open(const std::string& separator) {
     window_ = std::make_unique<FrmDatos>(separator);
@@ -43,8 +43,8 @@ class WindowTest : public ::testing::Test {
   QLineEdit* Box(calc::Box box) const { return Box(ToQString(layout::ObjectName(box))); }
 
   // What the core computes over the window's four inputs and the given earlier utilisation.
-  calc::testing::TableSheet CoreResults(const QString& priorUtilisation) const {
-    calc::testing::TableSheet sheet;
+  calc::testing::NamedInputSheet CoreResults(const QString& priorUtilisation) const {
+    calc::testing::NamedInputSheet sheet;
     for (const calc::Box input : calc::kInputs) {
       sheet[input] = Box(input)->text().toStdString();
     }
@@ -54,7 +54,7 @@ class WindowTest : public ::testing::Test {
   }
 
   void ExpectResultsOfCore(const QString& priorUtilisation) const {
-    const calc::testing::TableSheet expected = CoreResults(priorUtilisation);
+    const calc::testing::NamedInputSheet expected = CoreResults(priorUtilisation);
     for (const calc::Box result : calc::kResults) {
       if (result != calc::kSectionFactor) {
         EXPECT_EQ(Box(result)->text().toStdString(), expected[result])

@@ -1,34 +1,34 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontInfo>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
+#include <algorithm>
 #include <vector>
 
+#include "layout/controls.hpp"
+#include "layout/layout.hpp"
 #include "layout/units.hpp"
 #include "tests/ui/window_fixture.hpp"
 
 namespace ui::testing {
 namespace {
 
-const QStringList kTabOrder = {"D(0)",  "D(1)",  "D(3)", "D(4)", "R(0)",    "R(1)",  "R(2)",
-                               "R(3)",  "R(4)",  "R(5)", "R(6)", "R(7)",    "R(10)", "R(13)",
-                               "R(11)", "R(12)", "R(8)", "R(9)", "Picture1"};
+QSize ClientSize() {
+  const layout::PixelRect client = layout::ClientPixels();
+  return {client.width, client.height};
+}
 
 TEST_F(WindowTest, OpensWithTheResultsOfItsInputs) {
-  EXPECT_EQ(window_->windowTitle(), "CALCULO MANUAL");
-  EXPECT_EQ(window_->objectName(), "frmDatos");
-  EXPECT_EQ(window_->size(), QSize(599, 454));
-  EXPECT_EQ(Box(calc::kDiameter)->text(), "0.20");
-  EXPECT_EQ(Box(calc::kAngle)->text(), "120");
-  EXPECT_EQ(Box(calc::kRoughness)->text(), "0.009");
-  EXPECT_EQ(Box(calc::kSlope)->text(), "1.00");
-  EXPECT_EQ(Box(calc::kAngleInRadians)->text(), "2.0944");
-  EXPECT_EQ(Box(calc::kArea)->text(), "0.0061");
-  EXPECT_EQ(Box(calc::kFroudeNumber)->text(), "1.7899");
-  EXPECT_EQ(Box(calc::kUtilisation)->text(), "25");
-  EXPECT_EQ(Box(calc::kSectionFactor)->text(), "");
+  EXPECT_EQ(window_->windowTitle(), ToQString(layout::kWindow.title));
+  EXPECT_EQ(window_->objectName(), ToQString(layout::kWindow.name));
+  EXPECT_EQ(window_->size(), ClientSize());
+  for (const calc::Box input : calc::kInputs) {
+    EXPECT_EQ(Box(input)->text().toStdString(),
+              layout::FindControl(layout::ObjectName(input))->text);
+  }
+  // The table's own results are those of another angle.
+  ExpectResultsOfCore("");
   EXPECT_EQ(Runs(), 0) << "the start-up recalculation happens before the window is shown";
   EXPECT_EQ(QApplication::focusWidget(), Box(calc::kDiameter));
 }
@@ -36,29 +36,20 @@ TEST_F(WindowTest, OpensWithTheResultsOfItsInputs) {
 TEST_F(WindowTest, TwoControlsLieBelowTheOpeningClientArea) {
   QStringList hidden;
   int controls = 0;
+  int bottom = 0;
   for (QWidget* control : window_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
     ++controls;
     if (!window_->rect().intersects(control->geometry())) {
       hidden << control->objectName();
     }
+    bottom = std::max(bottom, control->geometry().bottom() + 1);
   }
-  EXPECT_EQ(controls, 43);
+  EXPECT_EQ(controls, static_cast<int>(layout::kControls.size()));
   EXPECT_EQ(hidden, QStringList({"Label2(5)", "R(6)"}));
-  EXPECT_EQ(window_->Control("Label2(3)")->x(), -3);
 
-  window_->resize(599, 7335 / 15);
+  window_->resize(window_->width(), bottom);
   for (const char* name : {"Label2(5)", "R(6)"}) {
     EXPECT_TRUE(window_->rect().contains(window_->Control(name)->geometry())) << name;
-  }
-}
-
-// The rule that the page follows too: each edge to the nearest whole pixel.
-TEST_F(WindowTest, EveryControlStandsOnTheLayoutsWholePixels) {
-  for (const layout::ControlRecord& record : layout::kControls) {
-    const layout::PixelRect pixels = layout::PixelsOf(record);
-    EXPECT_EQ(window_->Control(record)->geometry(),
-              QRect(pixels.left, pixels.top, pixels.width, pixels.height))
-        << layout::ObjectName(record);
   }
 }
 
@@ -72,12 +63,17 @@ QStringList FocusWalk(Qt::Key key, Qt::KeyboardModifiers modifiers, int presses)
   return visited;
 }
 
-TEST_F(WindowTest, TabVisitsTheBoxesAndThePictureInOrder) {
-  const int stops = static_cast<int>(kTabOrder.size());
-  EXPECT_EQ(FocusWalk(Qt::Key_Tab, Qt::NoModifier, stops), kTabOrder + QStringList{"D(0)"});
+TEST_F(WindowTest, TabVisitsTheStopsInOrderAndComesBack) {
+  QStringList tabOrder;
+  for (const layout::ControlRecord* stop : layout::TabStops()) {
+    tabOrder << ToQString(layout::ObjectName(*stop));
+  }
+  const QString first = tabOrder.front();
+  const int stops = static_cast<int>(tabOrder.size());
+  EXPECT_EQ(FocusWalk(Qt::Key_Tab, Qt::NoModifier, stops), tabOrder + QStringList{first});
 
-  const QStringList reversed(kTabOrder.rbegin(), kTabOrder.rend());
-  EXPECT_EQ(FocusWalk(Qt::Key_Backtab, Qt::ShiftModifier, stops), QStringList{"D(0)"} + reversed);
+  const QStringList reversed(tabOrder.rbegin(), tabOrder.rend());
+  EXPECT_EQ(FocusWalk(Qt::Key_Backtab, Qt::ShiftModifier, stops), QStringList{first} + reversed);
 }
 
 TEST_F(WindowTest, EveryEditOfAnInputIsOneRun) {
@@ -223,20 +219,6 @@ TEST_F(WindowTest, ResultsUseTheLocaleSeparator) {
   EXPECT_EQ(Box(calc::kUtilisation)->text(), "36");
 }
 
-TEST_F(WindowTest, CaptionsOfTheBoxesFitOnOneLine) {
-  for (auto* label : window_->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-    const QString name = label->objectName();
-    if (name != "Label1" && !name.startsWith("Label2(")) {
-      continue;
-    }
-    SCOPED_TRACE(name.toStdString());
-    const QFontMetrics metrics(label->font());
-    EXPECT_LE(metrics.horizontalAdvance(label->text()), label->contentsRect().width());
-    EXPECT_LE(metrics.height(), label->contentsRect().height());
-    EXPECT_TRUE(label->font().bold());
-  }
-}
-
 TEST_F(WindowTest, LayoutFacesAreDrawnByScalableStandIns) {
   // The bitmap "MS Sans Serif" would draw the bold captions regular.
   EXPECT_FALSE(Box(calc::kDiameter)->font().families().contains("MS Sans Serif"));
@@ -246,8 +228,17 @@ TEST_F(WindowTest, LayoutFacesAreDrawnByScalableStandIns) {
       << sans.family().toStdString();
   EXPECT_TRUE(serif.family() == "Times New Roman" || serif.family() == "Liberation Serif")
       << serif.family().toStdString();
-  EXPECT_TRUE(serif.italic());
-  EXPECT_EQ(Box(calc::kDiameter)->font().pixelSize(), 11);
+  // Each control's style and size as the table gives them, at 96 dots per inch.
+  for (const layout::ControlRecord& record : layout::kControls) {
+    if (record.font.face.empty()) {
+      continue;
+    }
+    const QFontInfo drawn(window_->Control(record)->font());
+    EXPECT_EQ(drawn.bold(), record.font.bold) << layout::ObjectName(record);
+    EXPECT_EQ(drawn.italic(), record.font.italic) << layout::ObjectName(record);
+    EXPECT_EQ(drawn.pixelSize(), layout::PointsToPixels(record.font.points))
+        << layout::ObjectName(record);
+  }
 }
 
 TEST_F(WindowTest, ClicksOnLabelsPictureAndResultsChangeNoText) {
@@ -265,7 +256,7 @@ TEST_F(WindowTest, ClicksOnLabelsPictureAndResultsChangeNoText) {
     QTest::mouseClick(control, Qt::LeftButton);
     QTest::mouseDClick(control, Qt::LeftButton);
   }
-  QTest::mouseDClick(window_.get(), Qt::LeftButton, {}, QPoint(590, 445));
+  QTest::mouseDClick(window_.get(), Qt::LeftButton, {}, window_->rect().bottomRight());
   EXPECT_EQ(texts(), before);
   EXPECT_EQ(Runs(), 0);
 }

@@ -7,20 +7,16 @@
 #include <emscripten/emscripten.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 
 #include "calc/boxes.hpp"
+#include "calc/number_text.hpp"
 #include "calc/plain_sheet.hpp"
 #include "calc/recalculate.hpp"
 
 namespace {
-
-// The result boxes written by a run are told as the bits of one word.
-using WrittenBoxes = std::uint32_t;
-static_assert(calc::kResultCount <= 32, "every result box needs a bit of WrittenBoxes");
 
 // The box of the sheet that the caller names by array and index, or nothing: there is no D(2).
 std::optional<calc::Box> NamedBox(int array, int index) {
@@ -37,30 +33,9 @@ std::optional<calc::Box> NamedBox(int array, int index) {
   return std::nullopt;
 }
 
-// The plain sheet, with a note of the result boxes that a run writes.
-class PageSheet : public calc::PlainSheet {
- public:
-  void SetText(calc::Box box, std::string_view text) override {
-    PlainSheet::SetText(box, text);
-    if (box.array == calc::BoxArray::R) {
-      written_ |= WrittenBoxes{1} << box.index;
-    }
-  }
-
-  // Forgets what earlier runs wrote.
-  void ForgetWritten() { written_ = 0; }
-
-  bool Written(calc::Box box) const {
-    return box.array == calc::BoxArray::R && (written_ >> box.index & 1) != 0;
-  }
-
- private:
-  WrittenBoxes written_ = 0;
-};
-
-PageSheet sheet;
+calc::PlainSheet sheet;
 std::string buffer;
-std::string separator = ".";
+std::string separator(calc::kDefaultSeparator);
 
 }  // namespace
 
@@ -89,14 +64,7 @@ EMSCRIPTEN_KEEPALIVE void calculo_set_separator(int length) {
 
 // Recalculates every result.
 EMSCRIPTEN_KEEPALIVE void calculo_recalculate() {
-  sheet.ForgetWritten();
   calc::Recalculate(sheet, separator);
-}
-
-// 1 where the last recalculation wrote the box, else 0.
-EMSCRIPTEN_KEEPALIVE int calculo_was_written(int array, int index) {
-  const std::optional<calc::Box> box = NamedBox(array, index);
-  return box && sheet.Written(*box) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* calculo_text(int array, int index) {

@@ -4,8 +4,12 @@
 #include <nettle/sha2.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <vector>
 
 namespace web {
 namespace {
@@ -77,6 +81,36 @@ std::string IdSelector(std::string_view id) {
     selector.push_back(c);
   }
   return selector;
+}
+
+std::string FilledIn(std::string_view text, std::initializer_list<Fill> fills) {
+  const std::span<const Fill> all(fills.begin(), fills.size());
+  std::vector<bool> used(all.size());
+  std::string filled;
+  for (std::size_t at = 0;;) {
+    // The placeholder that comes next in the template, if any.
+    std::size_t next = std::string_view::npos;
+    std::size_t which = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+      if (const std::size_t found = text.find(all[i].first, at); found < next) {
+        next = found;
+        which = i;
+      }
+    }
+    filled.append(text.substr(at, next - at));
+    if (next == std::string_view::npos) {
+      break;
+    }
+    filled.append(all[which].second);
+    used[which] = true;
+    at = next + all[which].first.size();
+  }
+  if (const auto unused = std::ranges::find(used, false); unused != used.end()) {
+    throw std::invalid_argument(
+        "the template lacks " +
+        std::string(all[static_cast<std::size_t>(unused - used.begin())].first));
+  }
+  return filled;
 }
 
 }  // namespace web

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace web {
 
@@ -23,5 +25,13 @@ std::string HexColour(std::uint32_t rgb);
 
 // An id as a CSS selector: "#D\(0\)" for "D(0)".
 std::string IdSelector(std::string_view id);
+
+// A placeholder of a template, such as "@TITLE@", and what takes its place.
+using Fill = std::pair<std::string_view, std::string_view>;
+
+// The template with each placeholder replaced by its value wherever it stands in the template,
+// never within a value put in. Throws std::invalid_argument where the template lacks one: it has
+// lost a part of the page.
+std::string FilledIn(std::string_view text, std::initializer_list<Fill> fills);
 
 }  // namespace web

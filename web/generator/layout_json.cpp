@@ -13,6 +13,7 @@
 #include "layout/spoken.hpp"
 #include "layout/units.hpp"
 #include "web/generator/encoding.hpp"
+#include "web/generator/font_subsets.hpp"
 #include "web/generator/page_parts.hpp"
 
 namespace web {
@@ -32,18 +33,6 @@ std::string_view KindName(layout::ControlKind kind) {
       return "readOnlyTextBox";
     case layout::ControlKind::Picture:
       return "picture";
-  }
-  return "";
-}
-
-std::string_view BorderName(layout::Border border) {
-  switch (border) {
-    case layout::Border::None:
-      return "none";
-    case layout::Border::Sunken:
-      return "sunken";
-    case layout::Border::Flat:
-      return "flat";
   }
   return "";
 }
@@ -87,11 +76,11 @@ Json FacesJson() {
 
 Json StylesJson() {
   Json styles = Json::array();
-  for (const layout::FaceStyle& style : layout::StylesInUse()) {
+  for (const FaceStyle& style : StylesInUse()) {
     styles.push_back({{"face", style.face},
                       {"bold", style.bold},
                       {"italic", style.italic},
-                      {"standInFile", layout::StandInFile(style)}});
+                      {"standInFile", StandInFile(style)}});
   }
   return styles;
 }
@@ -124,7 +113,7 @@ Json ControlJson(const ControlRecord& record) {
       {"outside", Outside(record)},
       {"tabIndex", record.tabIndex},
       {"background", ColourJson(record.background)},
-      {"border", BorderName(record.border)},
+      {"border", layout::BorderName(record.border)},
   };
   if (record.kind == layout::ControlKind::Picture) {
     json["image"] = layout::ImageFileName(record);

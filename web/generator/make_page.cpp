@@ -15,9 +15,10 @@
 //       that keep it for use offline
 //
 // OPTION: --template=page.html --style=page.css --first-frame=first_frame.js --script=page.js
-//   --core=core_sheet.js --wasm=calculo_core.wasm --images=DIR (the layout's images) --fonts=DIR (KEY.woff2 for each
-//   line of --font-list) --summary=TEXT --program=NAME; with --site also
-//   --worker=service-worker.js, --app-id=ID and --screenshot=FILE.png (once for each).
+//   --core=core_sheet.js --wasm=calculo_core.wasm --images=DIR (the layout's images)
+//   --fonts=DIR (KEY.woff2 for each line of --font-list) --summary=TEXT --program=NAME; with
+//   --site also --worker=service-worker.js, --app-id=ID and --screenshot=FILE.png (once for
+//   each).
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -30,13 +31,11 @@
 #include <vector>
 
 #include "calc/number_text.hpp"
-#include "calc/plain_sheet.hpp"
-#include "layout/controls.hpp"
-#include "layout/faces.hpp"
 #include "layout/images.hpp"
 #include "layout/layout.hpp"
 #include "web/generator/app_manifest.hpp"
 #include "web/generator/encoding.hpp"
+#include "web/generator/font_subsets.hpp"
 #include "web/generator/page_parts.hpp"
 #include "web/generator/page_scripts.hpp"
 
@@ -85,14 +84,6 @@ void WriteFile(const fs::path& path, std::string_view bytes) {
   }
 }
 
-std::string Replaced(std::string text, std::string_view placeholder, std::string_view value) {
-  const std::size_t at = text.find(placeholder);
-  if (at == std::string::npos) {
-    throw std::invalid_argument("the template lacks " + std::string(placeholder));
-  }
-  return text.replace(at, placeholder.size(), value);
-}
-
 std::string DataUrl(std::string_view type, std::string_view bytes) {
   return "data:" + std::string(type) + ";base64," + web::Base64(bytes);
 }
@@ -120,23 +111,6 @@ web::EmbeddedImage Picture(const fs::path& images) {
   const auto [width, height] = PngSize(drawing);
   const std::string sharp = ReadFile(images / layout::SharpImage(file));
   return {DataUrl("image/png", drawing), DataUrl("image/png", sharp), width, height};
-}
-
-std::string FontList() {
-  std::string list;
-  for (const layout::FaceStyle& style : layout::StylesInUse()) {
-    list += layout::StyleKey(style) + "\t" + layout::StandInFile(style) + "\n";
-  }
-  return list;
-}
-
-std::string CharactersOf(std::string_view key) {
-  for (const layout::FaceStyle& style : layout::StylesInUse()) {
-    if (layout::StyleKey(style) == key) {
-      return layout::CharactersInStyle(style);
-    }
-  }
-  throw std::invalid_argument("no face and style " + std::string(key) + " in the layout");
 }
 
 // Scripts and styles by their hashes alone: the head's and the end's scripts, the style sheet.
@@ -172,8 +146,8 @@ std::string PageHtml(const Options& options, bool site) {
   const fs::path images = Option(options, "images");
   const fs::path fontFolder = Option(options, "fonts");
   std::vector<web::EmbeddedFont> fonts;
-  for (const layout::FaceStyle& style : layout::StylesInUse()) {
-    fonts.push_back({style, ReadFile(fontFolder / (layout::StyleKey(style) + ".woff2"))});
+  for (const web::FaceStyle& style : web::StylesInUse()) {
+    fonts.push_back({style, ReadFile(fontFolder / (web::StyleKey(style) + ".woff2"))});
   }
   const web::EmbeddedImage picture = Picture(images);
   const std::string style = web::PageStyle(ReadFile(Option(options, "style")), picture);
@@ -182,25 +156,23 @@ std::string PageHtml(const Options& options, bool site) {
   const std::string script = "\n\"use strict\";\n" + ReadFile(Option(options, "core")) + "\n" +
                              ReadFile(Option(options, "script"));
 
-  // The opening results, in the core's default separator: the script in the head gives the result
-  // boxes the browser's as the parser makes them.
-  const calc::PlainSheet boxes = layout::OpeningSheet(calc::kDefaultSeparator);
-
-  std::string html = ReadFile(Option(options, "template"));
-  html =
-      Replaced(html, "@ROOT_ATTRIBUTES@", site ? " data-service-worker=\"service-worker.js\"" : "");
-  html = Replaced(html, "@LANGUAGE@", layout::kLanguage);
-  html = Replaced(html, "@POLICY@", Policy({head.script, script}, style, site));
-  html = Replaced(html, "@SUMMARY@", web::EscapeHtml(Option(options, "summary")));
-  html = Replaced(html, "@TITLE@", web::EscapeHtml(layout::kWindow.title));
-  html = Replaced(html, "@APP_TAGS@", AppTags(images, site));
-  html = Replaced(html, "@STYLE@", style);
-  html = Replaced(html, "@FONTS@", head.blocks);
-  html = Replaced(html, "@FIRST_FRAME@", head.script);
-  html = Replaced(html, "@FORM@", layout::kWindow.name);
-  html = Replaced(html, "@CONTROLS@", web::ControlsMarkup(picture, boxes));
-  html = Replaced(html, "@CORE@", web::CoreBlock(ReadFile(Option(options, "wasm"))));
-  return Replaced(html, "@SCRIPT@", script);
+  return web::FilledIn(
+      ReadFile(Option(options, "template")),
+      {
+          {"@ROOT_ATTRIBUTES@", site ? " data-service-worker=\"service-worker.js\"" : ""},
+          {"@LANGUAGE@", layout::kLanguage},
+          {"@POLICY@", Policy({head.script, script}, style, site)},
+          {"@SUMMARY@", web::EscapeHtml(Option(options, "summary"))},
+          {"@TITLE@", web::EscapeHtml(layout::kWindow.title)},
+          {"@APP_TAGS@", AppTags(images, site)},
+          {"@STYLE@", style},
+          {"@FONTS@", head.blocks},
+          {"@FIRST_FRAME@", head.script},
+          {"@FORM@", layout::kWindow.name},
+          {"@CONTROLS@", web::ControlsMarkup(picture)},
+          {"@CORE@", web::CoreBlock(ReadFile(Option(options, "wasm")))},
+          {"@SCRIPT@", script},
+      });
 }
 
 // Copies a PNG file into the site's folder, as the manifest lists it.
@@ -248,9 +220,9 @@ void WriteSite(const Options& options, const fs::path& folder) {
   }
   const std::string cacheName =
       Option(options, "program") + "-" + web::Sha256Base64(kept).substr(0, 16);
-  std::string worker = ReadFile(Option(options, "worker"));
-  worker = Replaced(worker, "@CACHE_NAME@", cacheName);
-  WriteFile(folder / "service-worker.js", Replaced(worker, "@FILES@", files));
+  WriteFile(folder / "service-worker.js",
+            web::FilledIn(ReadFile(Option(options, "worker")),
+                          {{"@CACHE_NAME@", cacheName}, {"@FILES@", files}}));
 }
 
 }  // namespace
@@ -262,9 +234,9 @@ int main(int argc, char* argv[]) {
     if (options.contains("layout")) {
       WriteFile(output, web::LayoutJson());
     } else if (options.contains("font-list")) {
-      WriteFile(output, FontList());
+      WriteFile(output, web::FontList());
     } else if (options.contains("characters")) {
-      WriteFile(output, CharactersOf(Option(options, "characters")));
+      WriteFile(output, web::CharactersOfStyleKey(Option(options, "characters")));
     } else if (options.contains("site")) {
       WriteSite(options, output);
     } else {

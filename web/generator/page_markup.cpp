@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "calc/number_text.hpp"
+#include "calc/recalculate.hpp"
 #include "layout/controls.hpp"
 #include "layout/layout.hpp"
 #include "layout/reading.hpp"
@@ -29,10 +31,8 @@ std::string LabelMarkup(const ControlRecord& record) {
   if (Outside(record)) {
     classes += " outside";
   }
-  if (record.border == layout::Border::Sunken) {
-    classes += " sunken";
-  } else if (record.border == layout::Border::Flat) {
-    classes += " flat";
+  if (record.border != layout::Border::None) {
+    classes += " " + std::string(layout::BorderName(record.border));  // page.css draws it
   }
   std::string element = "p";
   std::string attributes =
@@ -101,7 +101,15 @@ bool Outside(const ControlRecord& record) {
          place.top + place.height <= 0;
 }
 
-std::string ControlsMarkup(const EmbeddedImage& picture, const calc::BoxSheet& boxes) {
+calc::PlainSheet OpeningSheet() {
+  calc::PlainSheet sheet;
+  layout::PlaceInitialTexts(sheet);
+  calc::Recalculate(sheet, calc::kDefaultSeparator);
+  return sheet;
+}
+
+std::string ControlsMarkup(const EmbeddedImage& picture) {
+  const calc::PlainSheet boxes = OpeningSheet();
   const std::vector<const ControlRecord*> stops = layout::TabStops();
   std::string markup;
   for (const ControlRecord* record : layout::ReadingOrder()) {

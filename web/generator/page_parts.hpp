@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "calc/box_sheet.hpp"
-#include "layout/faces.hpp"
+#include "calc/plain_sheet.hpp"
 #include "layout/layout.hpp"
+#include "web/generator/font_subsets.hpp"
 
 namespace web {
 
@@ -23,7 +23,7 @@ struct EmbeddedImage {
 
 // A face of the layout in one style, embedded as the WOFF2 data of its stand-in's subset.
 struct EmbeddedFont {
-  layout::FaceStyle style;
+  FaceStyle style;
   std::string woff2;
 };
 
@@ -34,11 +34,15 @@ bool Outside(const layout::ControlRecord& record);
 // colour falls short of WCAG's contrast on its background; nothing where it passes.
 std::optional<std::uint32_t> StrongerTextColour(const layout::ControlRecord& record);
 
+// The boxes as the page opens: the table's initial texts, then one recalculation, its results
+// written with the default separator. The page's script recalculates with the browser's.
+calc::PlainSheet OpeningSheet();
+
 // The form's controls as HTML elements, each with its control's object name as its id. They
 // stand in the order in which the Tab key visits them and a screen reader reads them: the title
 // first, then each control that takes the focus after its panel's header and its caption. Boxes
-// hold the texts of `boxes`.
-std::string ControlsMarkup(const EmbeddedImage& picture, const calc::BoxSheet& boxes);
+// hold their texts of the opening sheet.
+std::string ControlsMarkup(const EmbeddedImage& picture);
 
 // The page's style sheet: the form's size and colours, the rules common to all controls
 // (`common`, in which "(--form-does-not-fit)" stands for the viewports in which the form does not

@@ -17,10 +17,9 @@ HeadScript FirstFrameScript(std::span<const EmbeddedFont> fonts, std::string_vie
                    "\" data-style=\"" + (font.style.italic ? "italic" : "normal") + "\">" +
                    Base64(font.woff2) + "</script>\n";
   }
-  head.script = "\n\"use strict\";\nconst defaultSeparator = " +
-                JsonString(calc::kDefaultSeparator) +
-                ";\nconst decimalSeparators = " + DecimalSeparatorTable() + ";\n" +
-                std::string(firstFrame);
+  head.script =
+      "\n\"use strict\";\nconst defaultSeparator = " + JsonString(calc::kDefaultSeparator) +
+      ";\nconst decimalSeparators = " + DecimalSeparatorTable() + ";\n" + std::string(firstFrame);
   return head;
 }
 

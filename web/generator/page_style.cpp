@@ -85,8 +85,9 @@ double Contrast(std::uint32_t a, std::uint32_t b) {
 }
 
 // The colour, darkened in its own hue until it meets `minimum` on each of `backgrounds`.
-std::uint32_t Passing(std::uint32_t colour, std::initializer_list<std::uint32_t> backgrounds,
-                      double minimum) {
+std::uint32_t DarkenedToMinimumContrast(std::uint32_t colour,
+                                        std::initializer_list<std::uint32_t> backgrounds,
+                                        double minimum) {
   const auto passes = [&](std::uint32_t candidate) {
     return std::ranges::all_of(backgrounds, [&](std::uint32_t background) {
       return Contrast(candidate, background) >= minimum;
@@ -113,10 +114,10 @@ std::uint32_t FocusRing() {
   std::uint32_t ring = layout::kBoxFocusEdge.rgb;
   for (const ControlRecord& record : layout::kControls) {
     if (layout::BoxOf(record)) {
-      ring = Passing(ring,
-                     {layout::kButtonFaceColour.rgb, layout::kBoxEdge.rgb,
-                      layout::ResolveRgb(record.background)},
-                     kFocusContrast);
+      ring = DarkenedToMinimumContrast(ring,
+                                       {layout::kButtonFaceColour.rgb, layout::kBoxEdge.rgb,
+                                        layout::ResolveRgb(record.background)},
+                                       kFocusContrast);
     }
   }
   return ring;
@@ -162,8 +163,8 @@ std::string ControlRules() {
   for (const ControlRecord& record : layout::kControls) {
     const std::string selector = IdSelector(layout::ObjectName(record));
     const layout::PixelRect place = layout::PixelsOf(record);
-    rules += selector + "{--left:" + std::to_string(place.left) + ";--top:" +
-             std::to_string(place.top) + ";--width:" + std::to_string(place.width) +
+    rules += selector + "{--left:" + std::to_string(place.left) +
+             ";--top:" + std::to_string(place.top) + ";--width:" + std::to_string(place.width) +
              ";--height:" + std::to_string(place.height) + "}\n";
     share("background:" + HexColour(layout::ResolveRgb(record.background)), selector);
     if (record.kind != ControlKind::Picture) {
@@ -225,14 +226,6 @@ std::string PhoneTextScale(double pixels, Predicate counts) {
   return Number(pixels / smallest) + "px";
 }
 
-std::string Replaced(std::string text, std::string_view name, std::string_view value) {
-  for (std::size_t at = text.find(name); at != std::string::npos;
-       at = text.find(name, at + value.size())) {
-    text.replace(at, name.size(), value);
-  }
-  return text;
-}
-
 // The viewports in which the form does not fit at its own size.
 std::string FormDoesNotFit() {
   const layout::PixelRect form = layout::ClientPixels();
@@ -251,7 +244,7 @@ std::optional<std::uint32_t> StrongerTextColour(const ControlRecord& record) {
   if (Contrast(text, background) >= kMinimumContrast) {
     return std::nullopt;
   }
-  return Passing(text, {background}, kMinimumContrast);
+  return DarkenedToMinimumContrast(text, {background}, kMinimumContrast);
 }
 
 std::string PageStyle(std::string_view common, const EmbeddedImage& picture) {
@@ -269,7 +262,7 @@ std::string PageStyle(std::string_view common, const EmbeddedImage& picture) {
            ";--result-text:" + PhoneTextScale(kPhoneResultText, isBox) +
            ";--caption-text:" + PhoneTextScale(kPhoneCaptionText, isCaption) +
            ";--focus-ring:" + HexColour(FocusRing()) + "}\n";
-  style += Compact(Replaced(std::string(common), kFormDoesNotFit, FormDoesNotFit()));
+  style += Compact(FilledIn(common, {{kFormDoesNotFit, FormDoesNotFit()}}));
   // On a touch screen the form grows with a viewport larger than itself, and its targets with it;
   // never smaller than its own size, and never on paper. Not on "hover: none" alone: a browser
   // without any pointing device reports it too.

@@ -18,10 +18,10 @@ struct InputTexts {
 };
 
 // The plain sheet, standing in for the window's boxes, with the inputs set and read by name.
-class TableSheet : public PlainSheet {
+class NamedInputSheet : public PlainSheet {
  public:
-  TableSheet() = default;
-  explicit TableSheet(const InputTexts& inputs) { SetInputs(inputs); }
+  NamedInputSheet() = default;
+  explicit NamedInputSheet(const InputTexts& inputs) { SetInputs(inputs); }
 
   void SetInputs(const InputTexts& inputs) {
     (*this)[kDiameter] = inputs.diameter;

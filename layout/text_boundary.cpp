@@ -1,15 +1,11 @@
-#include "ui/text/text_boundary.hpp"
+#include "layout/text_boundary.hpp"
 
 #include <algorithm>
 
-namespace text {
-namespace {
+#include "layout/blanks.hpp"
 
-bool IsBlank(char16_t c) {
-  return c == u' ' || (c >= u'\t' && c <= u'\r') || c == u'\u00A0' || c == u'\u1680' ||
-         (c >= u'\u2000' && c <= u'\u200A') || c == u'\u2028' || c == u'\u2029' || c == u'\u202F' ||
-         c == u'\u205F' || c == u'\u3000';
-}
+namespace layout {
+namespace {
 
 bool IsHighSurrogate(char16_t c) {
   return c >= 0xD800 && c <= 0xDBFF;
@@ -19,7 +15,7 @@ bool IsLowSurrogate(char16_t c) {
   return c >= 0xDC00 && c <= 0xDFFF;
 }
 
-Range CharacterAt(std::u16string_view text, std::size_t offset) {
+TextRange CharacterAt(std::u16string_view text, std::size_t offset) {
   const std::size_t length = text.size();
   if (offset == length) {
     return {length, length};
@@ -33,12 +29,13 @@ Range CharacterAt(std::u16string_view text, std::size_t offset) {
   return {offset, offset + 1};
 }
 
-// A word starts at a non-blank that follows a blank or the start of the text.
+// A word starts at a non-blank that follows a blank or the start of the text. Every blank is one
+// UTF-16 code unit, and no half of a surrogate pair is one.
 bool IsWordStart(std::u16string_view text, std::size_t offset) {
   return !IsBlank(text[offset]) && (offset == 0 || IsBlank(text[offset - 1]));
 }
 
-Range WordAt(std::u16string_view text, std::size_t offset) {
+TextRange WordAt(std::u16string_view text, std::size_t offset) {
   const std::size_t length = text.size();
   if (length == 0) {
     return {};
@@ -58,36 +55,36 @@ Range WordAt(std::u16string_view text, std::size_t offset) {
 
 }  // namespace
 
-Range UnitAt(std::u16string_view text, std::size_t offset, Boundary boundary) {
+TextRange TextUnitAt(std::u16string_view text, std::size_t offset, TextBoundary boundary) {
   offset = std::min(offset, text.size());
   switch (boundary) {
-    case Boundary::Character:
+    case TextBoundary::Character:
       return CharacterAt(text, offset);
-    case Boundary::Word:
+    case TextBoundary::Word:
       return WordAt(text, offset);
-    case Boundary::Sentence:
-    case Boundary::Paragraph:
-    case Boundary::Line:
-    case Boundary::Whole:
+    case TextBoundary::Sentence:
+    case TextBoundary::Paragraph:
+    case TextBoundary::Line:
+    case TextBoundary::Whole:
       break;
   }
   return {0, text.size()};
 }
 
-Range UnitBefore(std::u16string_view text, std::size_t offset, Boundary boundary) {
-  const Range at = UnitAt(text, offset, boundary);
+TextRange TextUnitBefore(std::u16string_view text, std::size_t offset, TextBoundary boundary) {
+  const TextRange at = TextUnitAt(text, offset, boundary);
   if (at.start == 0) {
     return {};
   }
-  return UnitAt(text, at.start - 1, boundary);
+  return TextUnitAt(text, at.start - 1, boundary);
 }
 
-Range UnitAfter(std::u16string_view text, std::size_t offset, Boundary boundary) {
-  const Range at = UnitAt(text, offset, boundary);
+TextRange TextUnitAfter(std::u16string_view text, std::size_t offset, TextBoundary boundary) {
+  const TextRange at = TextUnitAt(text, offset, boundary);
   if (at.end == text.size()) {
     return {text.size(), text.size()};
   }
-  return UnitAt(text, at.end, boundary);
+  return TextUnitAt(text, at.end, boundary);
 }
 
-}  // namespace text
+}  // namespace layout
