@@ -1,29 +1,46 @@
 // Measures the browser page beside a bare page that holds one input box (bench/web/bare.html),
-// in one run of Debian's chromium, and prints one line per figure: the single file's weight,
-// then for a desktop's viewport, where the page draws the form, and a phone's, where it draws
-// the column: the first results on screen against the bare page's first paint, and one
-// keystroke.
-//   node bench/page_bench.mjs [RUNS]   (loads of each page, alternating; default 10)
-// script/bench builds the page with script/web and runs this after the desktop's figures.
+// in one run of Debian's chromium, and prints one line per figure: the single file's weight, then
+// for a desktop's viewport, where the page draws the form, and a phone's, where it draws the
+// column, each with the processor as it is and slowed 4 times (DevTools' CPU throttling, the
+// processor of Lighthouse's mobile profile): the first results on screen against the bare page's
+// first paint, the longest main-thread task of the start-up beside the bare page's, and one
+// keystroke; then a paste of a million digits.
+//   node bench/page_bench.mjs [RUNS]             (traced loads of each page, alternating;
+//                                                 default 10)
+//   node bench/page_bench.mjs --profile [RUNS]   where the main thread's time goes in a load of
+//                                                 each page, by kind, medians of RUNS loads
+// The pages are opened from disk in Spanish, whose decimal comma the page must show from its
+// first frame. script/bench builds the page with script/web and runs this after the desktop's
+// figures (script/bench --page runs this alone).
 import { readFileSync, statSync } from 'node:fs';
 import { basename } from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { fileURLToPath } from 'node:url';
 import { launchChromium } from '../tests/web/browsers/chromium.mjs';
-import { idSelector, pageFile, phone } from '../tests/web/shared.mjs';
+import { coreReadyScript, idSelector, pageFile, phone } from '../tests/web/shared.mjs';
+import { kindNames, traceLoad } from './page_trace.mjs';
 
-const calculator = { file: pageFile, box: 'D(1)' };
+const calculator = { file: pageFile, box: 'D(1)', core: true };
 const bare = { file: fileURLToPath(new URL('web/bare.html', import.meta.url)), box: 'box' };
-const runs = Number(process.argv[2] ?? 10);
+const profile = process.argv[2] === '--profile';
+const runsArgument = process.argv[profile ? 3 : 2];
+const runs = Number(runsArgument ?? 10);
 const keys = 400;
 const rounds = 4;  // keys are typed into the two pages in turn, keys / rounds at a time
-const locale = 'en-US';  // the page writes results with the browser's decimal separator
+const locale = 'es-ES';  // the page writes results with the browser's decimal separator: ","
 const devices = [
   { name: 'desktop', viewport: { width: 1280, height: 720 } },
   { name: 'phone', ...phone },
 ];
+const rates = [1, 4];  // the processor as it is, and as slow as Lighthouse's phone's
+// The start-up's tasks are those from navigation start to this long after the load event, by the
+// processor as it is.
+const idle = 1000;
+const goals = {
+  ratio: 1.2, task: 50, size: 120 * 1024, paste: 1000, keystroke: { 1: 0.2, 4: 1 },
+};
 
 if (!Number.isInteger(runs) || runs < 1) {
-  console.error(`page_bench: RUNS must be a whole number above 0, not '${process.argv[2]}'`);
+  console.error(`page_bench: RUNS must be a whole number above 0, not '${runsArgument}'`);
   process.exit(2);
 }
 
@@ -38,83 +55,86 @@ function percentile(values, fraction) {  // nearest rank
   return sorted[Math.max(0, Math.ceil(fraction * sorted.length) - 1)];
 }
 
-// The angle's result box holds the angle in radians, with four decimals.
+// The angle's result box holds the angle in radians, with four decimals and either separator.
 function radiansShown(degreesText, radiansText) {
-  return Math.abs(Number(radiansText) - (Number(degreesText) * Math.PI) / 180) <= 0.00005 + 1e-12;
+  const radians = Number(radiansText.replace(',', '.'));
+  return Math.abs(radians - (Number(degreesText) * Math.PI) / 180) <= 0.00005 + 1e-12;
 }
 
-// Opens a page in a context of its own; a script error on the page stops the measurement.
-async function open(browser, url, device, route) {
+const milliseconds = (value, digits = 1) => value.toFixed(digits);
+const ratio = (a, b) => (a / b).toFixed(2);
+
+// That the calculator, loaded, shows the opening results with the language's separator.
+async function openingResults(page) {
+  const [degrees, radians] = await page.evaluate(
+    (ids) => ids.map((id) => document.getElementById(id).value), ['D(1)', 'R(0)']);
+  if (!radiansShown(degrees, radians) || !radians.includes(',')) {
+    throw new Error(`R(0) shows '${radians}', not ${degrees} degrees in radians with a comma`);
+  }
+}
+
+function options(device) {
   const { name, ...emulated } = device;
-  const context = await browser.newContext({ locale, ...emulated });
-  if (route) {
-    await context.route('http://localhost/**', route);
-  }
-  const page = await context.newPage();
-  page.on('pageerror', (error) => {
-    console.error(`page_bench: ${url}: ${error.message}`);
-    process.exitCode = 1;
-  });
-  await page.goto(url);
-  return { context, page };
+  return { locale, ...emulated };
 }
 
-// The first contentful paint of one load from disk, in ms from navigation start. A page from disk
-// is not cross-origin isolated, and there Chromium 156 gave paint times in steps of 4 ms.
-async function firstPaint(browser, file, device, check) {
-  const { context, page } = await open(browser, pathToFileURL(file).href, device);
-  try {
-    const time = await page.evaluate(
-      () => new Promise((resolve, reject) => {
-        new PerformanceObserver((list, observer) => {
-          const [entry] = list.getEntriesByName('first-contentful-paint');
-          if (entry) {
-            observer.disconnect();
-            resolve(entry.startTime);
-          }
-        }).observe({ type: 'paint', buffered: true });
-        setTimeout(() => reject(new Error('no first contentful paint within 10 s')), 10000);
-      }));
-    await check?.(page);
-    return time;
-  } finally {
-    await context.close();
+// Loads the two pages in turn, each in a context of its own; one load of each first, not counted,
+// as the browser's first page pays for starting its renderer's machinery.
+async function loads(browser, device, rate) {
+  const load = (target, check) => traceLoad(browser, target.file, options(device),
+    { rate, after: idle * rate, profile, check });
+  await load(calculator, openingResults);
+  await load(bare);
+  const calculatorLoads = [];
+  const bareLoads = [];
+  for (let run = 0; run < runs; ++run) {
+    calculatorLoads.push(await load(calculator, openingResults));
+    bareLoads.push(await load(bare));
   }
+  return [calculatorLoads, bareLoads];
 }
 
-// That the calculator's first paint showed its results, after it happened (page loaded).
-//
-// The page's script writes the results synchronously, before the parser ends, and the first
-// paint can come before that: Chromium may paint what is parsed before it runs a long script.
-// What this proves is that the markup itself already holds the opening inputs' results (the
-// generator writes them with the same core) and that the script, which rewrites only the boxes
-// whose text differs, rewrote none: so whatever frame drew the result boxes drew results. That
-// the first contentful paint drew the result boxes at all, and not only the title above them, is
-// reasoning, not measured: it would take the parser stopping in the middle of the form's markup,
-// a few kilobytes with no script in it.
-async function resultsInPlace(page) {
-  const boxes = await page.evaluate(() => Array.from(
-    document.querySelectorAll('input[id^="R("]'),
-    (box) => ({ id: box.id, text: box.value, markup: box.defaultValue })));
-  const degrees = await page.inputValue(idSelector('D(1)'));
-  const angle = boxes.find((box) => box.id === 'R(0)');
-  if (!angle || !radiansShown(degrees, angle.text)) {
-    throw new Error(`R(0) shows '${angle?.text}', not ${degrees} degrees in radians`);
-  }
-  const rewritten = boxes.filter((box) => box.text !== box.markup).map((box) => box.id);
-  if (rewritten.length > 0) {
-    throw new Error(`the page's script rewrote ${rewritten.join(', ')} after the markup: a first ` +
-                    "paint before the script would not have shown those results");
+const longest = ({ tasks }) => Math.max(...tasks.map(([, duration]) => duration));
+
+function printStartUp(label, rate, calculatorLoads, bareLoads) {
+  const cm = median(calculatorLoads.map(({ painted }) => painted));
+  const bm = median(bareLoads.map(({ painted }) => painted));
+  console.log(`${label}: first results on screen, median of ${runs}: calculator ` +
+              `${milliseconds(cm)} ms, bare page's first paint ${milliseconds(bm)} ms, ` +
+              `ratio ${ratio(cm, bm)} (goal ${goals.ratio.toFixed(2)})`);
+  const [cl, bl] = [calculatorLoads, bareLoads].map((all) => all.map(longest));
+  console.log(`${label}: longest main-thread task from navigation to ${idle * rate} ms after ` +
+              `the load, median of ${runs}: calculator ${milliseconds(median(cl))} ms ` +
+              `(at most ${milliseconds(Math.max(...cl))}), bare page ` +
+              `${milliseconds(median(bl))} ms (at most ${milliseconds(Math.max(...bl))}) ` +
+              `(goal ${goals.task} ms, or the bare page's where longer)`);
+}
+
+function printProfile(label, calculatorLoads, bareLoads) {
+  for (const [name, all] of [['calculator', calculatorLoads], ['bare page', bareLoads]]) {
+    for (const part of ['untilPainted', 'all']) {
+      const spent = kindNames.map((kind) =>
+        `${kind} ${milliseconds(median(all.map(({ spent: s }) => s[part][kind])))}`);
+      const total = median(all.map(({ spent: s }) => Object.values(s[part])
+        .reduce((sum, value) => sum + value, 0)));
+      const when = part === 'all' ? 'in all' : `until painted (median ${milliseconds(
+        median(all.map(({ painted }) => painted)))} ms)`;
+      console.log(`${label}: ${name}, main thread ${when}: ${milliseconds(total)} ms: ` +
+                  `${spent.join(', ')}`);
+    }
+    const tasks = all.map(longest);
+    console.log(`${label}: ${name}, longest task: median ${milliseconds(median(tasks))} ms`);
   }
 }
 
-// A page ready for keys in its box: served to the browser by Playwright itself from the file (no
+// A page ready for keys in its box, the calculator's core started: served to the browser by Playwright itself from the file (no
 // server, no network) with the two headers that make it cross-origin isolated, since Chromium 156
 // then gave performance.now() and event.timeStamp in steps of 5 us rather than 100 us. Its script
 // and markup are those of the file.
-async function readyForKeys(browser, { file, box }, device) {
+async function readyForKeys(browser, { file, box, core }, device, rate) {
   const name = basename(file);
-  const { context, page } = await open(browser, `http://localhost/${name}`, device, (route) =>
+  const context = await browser.newContext(options(device));
+  await context.route('http://localhost/**', (route) =>
     new URL(route.request().url()).pathname === `/${name}`
       ? route.fulfill({
           body: readFileSync(file),
@@ -125,6 +145,16 @@ async function readyForKeys(browser, { file, box }, device) {
           },
         })
       : route.fulfill({ status: 404 }));
+  const page = await context.newPage();
+  page.on('pageerror', (error) => {
+    console.error(`page_bench: ${name}: ${error.message}`);
+    process.exitCode = 1;
+  });
+  await page.goto(`http://localhost/${name}`);
+  if (core) {
+    await page.evaluate(coreReadyScript);
+  }
+  await (await context.newCDPSession(page)).send('Emulation.setCPUThrottlingRate', { rate });
   if (!(await page.evaluate(() => self.crossOriginIsolated))) {
     throw new Error(`${name} is not cross-origin isolated: its clock would run in 100 us steps`);
   }
@@ -159,33 +189,10 @@ async function typeKeys(target, count) {
   }
 }
 
-const milliseconds = (value, digits) => value.toFixed(digits);
-const ratio = (a, b) => (a / b).toFixed(2);
-
-console.log(`page: single file ${statSync(calculator.file).size} bytes (goal 300000)`);
-
-// The first results on screen and the keystroke, in a viewport of `device`; returns the page
-// typed into, for the paste.
-async function measure(browser, device) {
-  const label = `page, ${device.name} (${device.viewport.width} x ${device.viewport.height})`;
-  // One load of each first, not counted: the browser's first page pays for starting its
-  // renderer's machinery, which is no part of either page.
-  await firstPaint(browser, calculator.file, device, resultsInPlace);
-  await firstPaint(browser, bare.file, device);
-  const calculatorPaints = [];
-  const barePaints = [];
-  for (let run = 0; run < runs; ++run) {
-    calculatorPaints.push(await firstPaint(browser, calculator.file, device, resultsInPlace));
-    barePaints.push(await firstPaint(browser, bare.file, device));
-  }
-  const cm = median(calculatorPaints);
-  const bm = median(barePaints);
-  console.log(`${label}: first results on screen, median of ${runs}: ` +
-              `calculator ${milliseconds(cm, 1)} ms, bare page ${milliseconds(bm, 1)} ms, ` +
-              `ratio ${ratio(cm, bm)} (goal 1.50)`);
-
-  const typing = [await readyForKeys(browser, calculator, device),
-                  await readyForKeys(browser, bare, device)];
+// One keystroke in each page; returns the calculator's page, typed into, for the paste.
+async function keystrokes(browser, label, device, rate) {
+  const typing = [await readyForKeys(browser, calculator, device, rate),
+                  await readyForKeys(browser, bare, device, rate)];
   for (let round = 0; round < rounds; ++round) {
     for (const target of typing) {
       await typeKeys(target, keys / rounds);
@@ -207,37 +214,53 @@ async function measure(browser, device) {
   const bareStamped = bareKeys.map(([, fromCreation]) => fromCreation);
   console.log(`${label}: keystroke, median of ${keys}, from the input event's dispatch to the ` +
               `last result written: ${milliseconds(median(times), 3)} ms ` +
-              `(p90 ${milliseconds(percentile(times, 0.9), 3)} ms) (goal 0.2 ms)`);
-  console.log(`${label}: keystroke, from the event's time stamp: ` +
-              `${milliseconds(median(stamped), 3)} ms ` +
-              `(p90 ${milliseconds(percentile(stamped, 0.9), 3)} ms; ` +
-              `bare page ${milliseconds(median(bareStamped), 3)} ms)`);
+              `(p90 ${milliseconds(percentile(times, 0.9), 3)} ms) ` +
+              `(goal ${goals.keystroke[rate]} ms); from the event's time stamp ` +
+              `${milliseconds(median(stamped), 3)} ms, bare page ` +
+              `${milliseconds(median(bareStamped), 3)} ms`);
   await typing[1].context.close();
   return typing[0];
 }
 
+// A paste of a million digits over the diameter: a number beyond the double range.
+async function paste({ page }) {
+  const pastes = [];
+  for (let run = 0; run < 3; ++run) {
+    await page.evaluate(() => (window.keystrokes.length = 0));
+    await page.fill(idSelector('D(0)'), '9'.repeat(1_000_000));
+    const [[fromDispatch]] = await page.evaluate(() => window.keystrokes);
+    if ((await page.inputValue(idSelector('R(1)'))) !== '') {
+      throw new Error('after a million digits in D(0), R(1) is not empty');
+    }
+    pastes.push(fromDispatch);
+    await page.fill(idSelector('D(0)'), '0.20');
+  }
+  console.log(`page: a paste of 1 000 000 digits, median of 3, from its input event to the ` +
+              `last result written: ${milliseconds(median(pastes))} ms ` +
+              `(goal ${goals.paste} ms)`);
+}
+
+const size = statSync(calculator.file).size;
+console.log(`page: single file ${size} bytes (goal ${goals.size})`);
+
 const browser = await launchChromium();
 try {
   for (const device of devices) {
-    const typed = await measure(browser, device);
-    if (device.name === 'desktop') {
-      // A paste of a million digits over the diameter: a number beyond the double range.
-      const { page } = typed;
-      const pastes = [];
-      for (let run = 0; run < 3; ++run) {
-        await page.evaluate(() => (window.keystrokes.length = 0));
-        await page.fill(idSelector('D(0)'), '9'.repeat(1_000_000));
-        const [[fromDispatch]] = await page.evaluate(() => window.keystrokes);
-        if ((await page.inputValue(idSelector('R(1)'))) !== '') {
-          throw new Error('after a million digits in D(0), R(1) is not empty');
-        }
-        pastes.push(fromDispatch);
-        await page.fill(idSelector('D(0)'), '0.20');
+    for (const rate of rates) {
+      const label = `page, ${device.name} (${device.viewport.width} x ` +
+                    `${device.viewport.height})${rate === 1 ? '' : `, processor ${rate}x slower`}`;
+      const [calculatorLoads, bareLoads] = await loads(browser, device, rate);
+      if (profile) {
+        printProfile(label, calculatorLoads, bareLoads);
+        continue;
       }
-      console.log(`page: a paste of 1 000 000 digits, median of 3, from its input event to the ` +
-                  `last result written: ${milliseconds(median(pastes), 1)} ms (goal 1000 ms)`);
+      printStartUp(label, rate, calculatorLoads, bareLoads);
+      const typed = await keystrokes(browser, label, device, rate);
+      if (device.name === 'desktop' && rate === 1) {
+        await paste(typed);
+      }
+      await typed.context.close();
     }
-    await typed.context.close();
   }
 } catch (error) {
   console.error(`page_bench: ${error.message}`);

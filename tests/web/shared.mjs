@@ -88,6 +88,24 @@ export const hostilePastes = [
 
 // Scripts that run in the page, under any driver's evaluate(script, argument).
 
+// Resolves once the page's core has started and computed any edit made before (the page marks
+// that moment 'core ready'): from then on the result boxes follow each edit at once.
+export function coreReadyScript() {
+  const ready = () => performance.getEntriesByName('core ready', 'mark').length > 0;
+  return new Promise((resolve) => {
+    if (ready()) {
+      resolve();
+      return;
+    }
+    new PerformanceObserver((list, observer) => {
+      if (ready()) {
+        observer.disconnect();
+        resolve();
+      }
+    }).observe({ type: 'mark' });
+  });
+}
+
 // The texts of the boxes of `ids`.
 export function textsScript(ids) {
   return ids.map((id) => document.getElementById(id).value);

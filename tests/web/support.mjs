@@ -4,7 +4,7 @@ import { test as base, expect } from '@playwright/test';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { keyboardOf } from './browsers/chromium.mjs';
-import { faint, idSelector, results, textsScript } from './shared.mjs';
+import { coreReadyScript, faint, idSelector, results, textsScript } from './shared.mjs';
 
 export * from './shared.mjs';
 export { expect, keyboardOf };
@@ -14,7 +14,9 @@ export function byId(page, id) {
   return page.locator(idSelector(id));
 }
 
+// The result boxes' texts, once the core has computed every edit made before it was ready.
 export async function resultTexts(page) {
+  await page.evaluate(coreReadyScript);
   return page.evaluate(textsScript, results);
 }
 

@@ -14,10 +14,11 @@
 //       DIR/index.html, the same page, with a web app manifest, its icons and a service worker
 //       that keep it for use offline
 //
-// OPTION: --template=page.html --style=page.css --script=page.js --core=calculo_core.js
-//   --wasm=calculo_core.wasm --images=DIR (the layout's images) --fonts=DIR (KEY.woff2 for each
-//   line of --font-list) --summary=TEXT --program=NAME; with --site also
-//   --worker=service-worker.js, --app-id=ID and --screenshot=FILE.png (once for each).
+// OPTION: --template=page.html --style=page.css --first-frame=first_frame.js --script=page.js
+//   --core=core_sheet.js --wasm=calculo_core.wasm --images=DIR (the layout's images)
+//   --fonts=DIR (KEY.woff2 for each line of --font-list) --summary=TEXT --program=NAME; with
+//   --site also --worker=service-worker.js, --app-id=ID and --screenshot=FILE.png (once for
+//   each).
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -36,6 +37,7 @@
 #include "web/generator/encoding.hpp"
 #include "web/generator/font_subsets.hpp"
 #include "web/generator/page_parts.hpp"
+#include "web/generator/page_scripts.hpp"
 
 namespace {
 
@@ -111,10 +113,14 @@ web::EmbeddedImage Picture(const fs::path& images) {
   return {DataUrl("image/png", drawing), DataUrl("image/png", sharp), width, height};
 }
 
-std::string Policy(const std::string& script, const std::string& style, bool site) {
-  std::string policy = "default-src 'none'; script-src 'sha256-" + web::Sha256Base64(script) +
-                       "' 'wasm-unsafe-eval'; style-src 'sha256-" + web::Sha256Base64(style) +
-                       "'; font-src data:; base-uri 'none'; form-action 'none'";
+// Scripts and styles by their hashes alone: the head's and the end's scripts, the style sheet.
+std::string Policy(const std::vector<std::string>& scripts, const std::string& style, bool site) {
+  std::string policy = "default-src 'none'; script-src";
+  for (const std::string& script : scripts) {
+    policy += " 'sha256-" + web::Sha256Base64(script) + "'";
+  }
+  policy += " 'wasm-unsafe-eval'; style-src 'sha256-" + web::Sha256Base64(style) +
+            "'; base-uri 'none'; form-action 'none'";
   return policy + (site ? "; img-src data: 'self'; manifest-src 'self'; worker-src 'self'"
                         : "; img-src data:");
 }
@@ -144,25 +150,27 @@ std::string PageHtml(const Options& options, bool site) {
     fonts.push_back({style, ReadFile(fontFolder / (web::StyleKey(style) + ".woff2"))});
   }
   const web::EmbeddedImage picture = Picture(images);
-  const std::string style = web::PageStyle(ReadFile(Option(options, "style")), fonts, picture);
-  const std::string script =
-      "\n\"use strict\";\nconst coreWasm = \"" + web::Base64(ReadFile(Option(options, "wasm"))) +
-      "\";\nconst defaultSeparator = " + web::JsonString(calc::kDefaultSeparator) +
-      ";\nconst decimalSeparators = " + web::DecimalSeparatorTable() + ";\n" +
-      ReadFile(Option(options, "core")) + "\n" + ReadFile(Option(options, "script"));
+  const std::string style = web::PageStyle(ReadFile(Option(options, "style")), picture);
+  const web::HeadScript head =
+      web::FirstFrameScript(fonts, ReadFile(Option(options, "first-frame")));
+  const std::string script = "\n\"use strict\";\n" + ReadFile(Option(options, "core")) + "\n" +
+                             ReadFile(Option(options, "script"));
 
   return web::FilledIn(
       ReadFile(Option(options, "template")),
       {
           {"@ROOT_ATTRIBUTES@", site ? " data-service-worker=\"service-worker.js\"" : ""},
           {"@LANGUAGE@", layout::kLanguage},
-          {"@POLICY@", Policy(script, style, site)},
+          {"@POLICY@", Policy({head.script, script}, style, site)},
           {"@SUMMARY@", web::EscapeHtml(Option(options, "summary"))},
           {"@TITLE@", web::EscapeHtml(layout::kWindow.title)},
           {"@APP_TAGS@", AppTags(images, site)},
           {"@STYLE@", style},
+          {"@FONTS@", head.blocks},
+          {"@FIRST_FRAME@", head.script},
           {"@FORM@", layout::kWindow.name},
           {"@CONTROLS@", web::ControlsMarkup(picture)},
+          {"@CORE@", web::CoreBlock(ReadFile(Option(options, "wasm")))},
           {"@SCRIPT@", script},
       });
 }

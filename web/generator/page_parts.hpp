@@ -44,13 +44,12 @@ calc::PlainSheet OpeningSheet();
 // hold their texts of the opening sheet.
 std::string ControlsMarkup(const EmbeddedImage& picture);
 
-// The page's style sheet: the form's size and colours, the embedded fonts, the rules common to
-// all controls (`common`, in which "(--form-does-not-fit)" stands for the viewports in which the
-// form does not fit at its own size), and each control's place, size, colours and font. Under a
-// request for more contrast, text colours too faint on their background are darkened until they
-// pass.
-std::string PageStyle(std::string_view common, std::span<const EmbeddedFont> fonts,
-                      const EmbeddedImage& picture);
+// The page's style sheet: the form's size and colours, the rules common to all controls
+// (`common`, in which "(--form-does-not-fit)" stands for the viewports in which the form does not
+// fit at its own size), and each control's place, size, colours and font. Under a request for
+// more contrast, text colours too faint on their background are darkened until they pass. The
+// embedded faces come from the page's script (FirstFrameScript).
+std::string PageStyle(std::string_view common, const EmbeddedImage& picture);
 
 // The decimal separator of each language, from ICU's locale data, as a JavaScript object: each
 // separator with its language tags, separated by blanks. A tag longer than its language's (with

@@ -6,6 +6,8 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "layout/controls.hpp"
 #include "layout/faces.hpp"
@@ -63,9 +65,9 @@ std::string Length(double pixels) {
 }
 
 // The text's pixels scale apart from the form's, so that the phone's column can enlarge the text
-// alone; --leading is the line height, the engine's own unless the column sets one.
+// alone.
 std::string TextSize(double pixels) {
-  return "calc(" + Number(pixels) + "*var(--text))/var(--leading)";
+  return "calc(" + Number(pixels) + "*var(--text))";
 }
 
 double Luminance(std::uint32_t rgb) {
@@ -134,35 +136,80 @@ std::string FontFamilies(std::string_view face) {
              layout::GenericFamilyName(known ? known->generic : layout::GenericFamily::SansSerif));
 }
 
+// The font's declarations, one by one: the engine parses a shorthand that holds a var() again
+// for each element, and the longhands only where they hold one. --leading is the line height,
+// the engine's own unless the column sets one.
 std::string Font(const layout::FontStyle& font) {
-  return std::string(font.italic ? "italic " : "") + (font.bold ? "bold " : "") +
-         TextSize(layout::PointsToPixels(font.points)) + " " + FontFamilies(font.face);
+  return "font-family:" + FontFamilies(font.face) +
+         ";font-size:" + TextSize(layout::PointsToPixels(font.points)) +
+         ";line-height:var(--leading)" + (font.bold ? ";font-weight:bold" : "") +
+         (font.italic ? ";font-style:italic" : "");
 }
 
-std::string FontFace(const EmbeddedFont& font) {
-  const FaceStyle& style = font.style;
-  return "@font-face{font-family:\"" + std::string(style.face) +
-         "\";font-weight:" + (style.bold ? "bold" : "normal") +
-         ";font-style:" + (style.italic ? "italic" : "normal") +
-         ";font-display:block;src:url(data:font/woff2;base64," + Base64(font.woff2) +
-         ") format(\"woff2\")}\n";
-}
-
-// A control's place and size go to the custom properties from which the common rules compute
-// them at the form's scale, on whole device pixels.
-std::string ControlRule(const ControlRecord& record) {
-  const layout::PixelRect place = layout::PixelsOf(record);
-  std::string rule =
-      IdSelector(layout::ObjectName(record)) + "{--left:" + std::to_string(place.left) +
-      ";--top:" + std::to_string(place.top) + ";--width:" + std::to_string(place.width) +
-      ";--height:" + std::to_string(place.height) +
-      ";background:" + HexColour(layout::ResolveRgb(record.background));
-  if (record.kind != ControlKind::Picture) {
-    rule += ";color:" + HexColour(layout::ResolveRgb(record.textColour)) +
-            ";font:" + Font(record.font) +
-            ";--align:" + std::string(layout::AlignmentName(record.alignment));
+// The controls' own rules: each control's place and size, which go to the custom properties from
+// which the common rules compute them at the form's scale, on whole device pixels; and its colours,
+// font and alignment, each in one rule for every control that shares it.
+std::string ControlRules() {
+  std::string rules;
+  std::vector<std::pair<std::string, std::string>> shared;  // declaration, selectors: first first
+  const auto share = [&shared](std::string declaration, const std::string& selector) {
+    const auto found = std::ranges::find(shared, declaration, &decltype(shared)::value_type::first);
+    if (found == shared.end()) {
+      shared.emplace_back(std::move(declaration), selector);
+    } else {
+      found->second += "," + selector;
+    }
+  };
+  for (const ControlRecord& record : layout::kControls) {
+    const std::string selector = IdSelector(layout::ObjectName(record));
+    const layout::PixelRect place = layout::PixelsOf(record);
+    rules += selector + "{--left:" + std::to_string(place.left) +
+             ";--top:" + std::to_string(place.top) + ";--width:" + std::to_string(place.width) +
+             ";--height:" + std::to_string(place.height) + "}\n";
+    share("background:" + HexColour(layout::ResolveRgb(record.background)), selector);
+    if (record.kind != ControlKind::Picture) {
+      share("color:" + HexColour(layout::ResolveRgb(record.textColour)), selector);
+      share(Font(record.font), selector);
+      share("--align:" + std::string(layout::AlignmentName(record.alignment)), selector);
+    }
   }
-  return rule + "}\n";
+  for (const auto& [declaration, selectors] : shared) {
+    rules += selectors + "{" + declaration + "}\n";
+  }
+  return rules;
+}
+
+// The style sheet without its comments and with no more blanks than it needs: one between words,
+// none around braces, semicolons, commas and child combinators, none after a colon. (A blank
+// before a colon can be a descendant combinator.)
+std::string Compact(std::string_view css) {
+  std::string compact;
+  bool blank = false;
+  for (std::size_t at = 0; at < css.size(); ++at) {
+    if (css.substr(at, 2) == "/*") {
+      const std::size_t end = css.find("*/", at + 2);
+      if (end == std::string_view::npos) {
+        throw std::invalid_argument("a comment of the style sheet has no end");
+      }
+      at = end + 1;
+      blank = true;
+      continue;
+    }
+    const char c = css[at];
+    if (c == ' ' || c == '\n' || c == '\t' || c == '\r') {
+      blank = true;
+      continue;
+    }
+    const auto in = [](std::string_view set, char found) {
+      return set.find(found) != std::string_view::npos;
+    };
+    if (blank && !compact.empty() && !in("{};,>:", compact.back()) && !in("{};,>", c)) {
+      compact += ' ';
+    }
+    blank = false;
+    compact += c;
+  }
+  return compact + "\n";
 }
 
 // The scale of the text in the phone's column that makes the smallest text of the controls that
@@ -200,8 +247,7 @@ std::optional<std::uint32_t> StrongerTextColour(const ControlRecord& record) {
   return DarkenedToMinimumContrast(text, {background}, kMinimumContrast);
 }
 
-std::string PageStyle(std::string_view common, std::span<const EmbeddedFont> fonts,
-                      const EmbeddedImage& picture) {
+std::string PageStyle(std::string_view common, const EmbeddedImage& picture) {
   const layout::PixelRect form = layout::ClientPixels();
   std::string style = ":root{--form-width:" + std::to_string(form.width) +
                       ";--form-height:" + std::to_string(form.height);
@@ -216,10 +262,7 @@ std::string PageStyle(std::string_view common, std::span<const EmbeddedFont> fon
            ";--result-text:" + PhoneTextScale(kPhoneResultText, isBox) +
            ";--caption-text:" + PhoneTextScale(kPhoneCaptionText, isCaption) +
            ";--focus-ring:" + HexColour(FocusRing()) + "}\n";
-  for (const EmbeddedFont& font : fonts) {
-    style += FontFace(font);
-  }
-  style += FilledIn(common, {{kFormDoesNotFit, FormDoesNotFit()}});
+  style += Compact(FilledIn(common, {{kFormDoesNotFit, FormDoesNotFit()}}));
   // On a touch screen the form grows with a viewport larger than itself, and its targets with it;
   // never smaller than its own size, and never on paper. Not on "hover: none" alone: a browser
   // without any pointing device reports it too.
@@ -229,9 +272,7 @@ std::string PageStyle(std::string_view common, std::span<const EmbeddedFont> fon
            "px) and (pointer:coarse){:root{--px:max(1px,min(" + std::to_string(kLargestTouchScale) +
            "px,(100vw - " + margins + ")/var(--form-width),(100vh - " + margins +
            ")/var(--form-height)))}}\n";
-  for (const ControlRecord& record : layout::kControls) {
-    style += ControlRule(record);
-  }
+  style += ControlRules();
   style +=
       ".picture img{width:" + Length(picture.width) + ";height:" + Length(picture.height) + "}\n";
   std::string stronger;

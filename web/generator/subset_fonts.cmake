@@ -19,10 +19,12 @@ foreach(line IN LISTS lines)
   list(GET fields 0 key)
   list(GET fields 1 file)
   run(${MAKE_PAGE} --characters=${key} --output=${OUTPUT}/${key}.txt)
-  # Kerning and hinting are kept, and every name record, which carries the font's copyright and
-  # licence. woff2_compress writes KEY.woff2 beside KEY.ttf.
-  run(${HB_SUBSET} --text-file=${OUTPUT}/${key}.txt --name-IDs=* --output-file=${OUTPUT}/${key}.ttf
-      ${STAND_INS}/${file})
+  # Kerning is kept, and every name record, which carries the font's copyright and licence. The
+  # hinting instructions go: they are two thirds of the data, and the browsers on Linux draw
+  # these faces without them (FreeType's light hinting), pixel for pixel the same.
+  # woff2_compress writes KEY.woff2 beside KEY.ttf.
+  run(${HB_SUBSET} --text-file=${OUTPUT}/${key}.txt --name-IDs=* --no-hinting
+      --output-file=${OUTPUT}/${key}.ttf ${STAND_INS}/${file})
   run(${WOFF2_COMPRESS} ${OUTPUT}/${key}.ttf)
 endforeach()
 file(RENAME ${OUTPUT}/fonts.new ${OUTPUT}/fonts.txt)

@@ -1,32 +1,15 @@
 // The page's glue to the calculator's core. Every edit of an input box runs one recalculation
 // in the core, and the result boxes then show the sheet's texts.
 //
-// It runs inside the page's one script, after the core's WebAssembly module in base64
-// (coreWasm), the core's default decimal separator (defaultSeparator), the separators of the
-// languages ({separator: "tag tag ..."}, decimalSeparators), the core's loader and the sheet over
-// it (CoreSheet).
+// It runs at the end of the page, after the script in its head (first_frame.js, whose
+// decimalSeparator and decodeBase64 it uses), the core's WebAssembly module, deflated, in base64
+// in a data block (<script type="application/octet-stream" id="core">), and the sheet over the
+// core (CoreSheet).
 
 // A box's element carries its box of the core's sheet, and whether editing it recalculates.
 function boxOf(element) {
   const { array, index, input } = element.dataset;
   return { element, array: Number(array), index: Number(index), input: input !== undefined };
-}
-
-// Results are written with the decimal separator of the browser's language: from the table,
-// which answers at once, or from Intl, whose first number format takes tens of milliseconds, for
-// a language that the table lacks. The table holds every language and those of its tags that
-// differ from the tag without their last subtag.
-function decimalSeparator() {
-  const table = Object.entries(decimalSeparators);
-  for (let tag = navigator.language; tag; tag = tag.slice(0, Math.max(0, tag.lastIndexOf('-')))) {
-    const found = table.find(([, tags]) => ` ${tags} `.includes(` ${tag} `));
-    if (found) {
-      return found[0];
-    }
-  }
-  const parts = new Intl.NumberFormat().formatToParts(1.5);
-  const decimal = parts.find((part) => part.type === 'decimal');
-  return decimal ? decimal.value : defaultSeparator;
 }
 
 // A new result shows from its first character, as a number longer than its box should: a box
@@ -41,9 +24,22 @@ function show(element, text) {
   }
 }
 
-function connect(sheet) {
+// The core's module, inflated from the page's data block by DecompressionStream, in a few short
+// tasks. (The page's policy forbids fetch() of a data: URL.)
+function coreWasm() {
+  const deflated = decodeBase64(document.getElementById('core').textContent);
+  const stream = new Blob([deflated]).stream().pipeThrough(new DecompressionStream('deflate-raw'));
+  return new Response(stream).arrayBuffer();
+}
+
+// Connects the boxes to the core; returns what starts the core. The boxes take edits at once:
+// until the core is ready they keep them, and it computes them as soon as it is. The markup holds
+// the results of the opening inputs, so only an edit of an input needs a run then.
+function connect() {
   const boxes = Array.from(document.querySelectorAll('input[data-array]'), boxOf);
   const results = boxes.filter((box) => !box.input);
+  let sheet = null;
+  let inputEdited = false;
   // The sheet holds every box's text, what the user typed into R(13) among them; show() leaves
   // the boxes that the run did not change.
   const recalculate = () => {
@@ -52,19 +48,31 @@ function connect(sheet) {
       show(box.element, sheet.text(box));
     }
   };
-  sheet.setSeparator(decimalSeparator());
   for (const box of boxes) {
-    sheet.setText(box, box.element.value);
     box.element.addEventListener('input', () => {
+      if (!sheet) {
+        inputEdited ||= box.input;
+        return;
+      }
       sheet.setText(box, box.element.value);
       if (box.input) {
         recalculate();
       }
     });
   }
-  // The markup holds the results of the inputs in view, written with the default separator; this
-  // run writes them with the browser's.
-  recalculate();
+  return async () => {
+    const started = await CoreSheet.start(await coreWasm());
+    started.setSeparator(decimalSeparator);
+    for (const box of boxes) {
+      started.setText(box, box.element.value);
+    }
+    sheet = started;
+    if (inputEdited) {
+      recalculate();
+    }
+    // From here on each edit runs at once: what the tests and the benchmark wait for.
+    performance.mark('core ready');
+  };
 }
 
 // A phone's keyboard, as it opens, shrinks the viewport from below. The box being typed into
@@ -103,19 +111,10 @@ function registerServiceWorker() {
   }
 }
 
-function decodeBase64(text) {
-  if (Uint8Array.fromBase64) {
-    return Uint8Array.fromBase64(text);
-  }
-  const bytes = atob(text);
-  const decoded = new Uint8Array(bytes.length);
-  for (let i = 0; i < bytes.length; ++i) {
-    decoded[i] = bytes.charCodeAt(i);
-  }
-  return decoded;
-}
-
-// The core compiles synchronously, so the results are in place before the page is first drawn.
-connect(new CoreSheet(decodeBase64(coreWasm)));
+// The first frame shows the markup's results; the core starts after it, so that its start takes
+// nothing from that frame. A frame's animation callbacks run before it is drawn, and a task they
+// queue runs after.
+const startCore = connect();
+requestAnimationFrame(() => setTimeout(startCore));
 keepFocusedBoxInView();
 registerServiceWorker();

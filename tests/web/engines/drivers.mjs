@@ -4,6 +4,7 @@
 import { Key } from 'selenium-webdriver';
 import { consoleProblems, launchFirefox, reportCssErrors } from '../browsers/firefox.mjs';
 import { launchWebKit } from '../browsers/webkit.mjs';
+import { coreReadyScript } from '../shared.mjs';
 
 // Waits for the page's first frame. The browser gives the focus to the page's autofocus box as it
 // renders the frame, which a busy browser may hold back: a box focused before then would lose the
@@ -49,6 +50,7 @@ class FirefoxBrowser {
     await this.page.setViewport({ width, height });
     await this.page.goto(url, { waitUntil: 'load' });
     await this.evaluate(firstFrameScript);
+    await this.evaluate(coreReadyScript);
   }
 
   async version() {
@@ -138,6 +140,7 @@ class WebKitBrowser {
     await this.session.wait(() => this.session.executeScript(() => document.hasFocus()), 5000,
       'the page has the keyboard focus');
     await this.evaluate(firstFrameScript);
+    await this.evaluate(coreReadyScript);
   }
 
   async version() {
