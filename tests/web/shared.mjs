@@ -28,9 +28,9 @@ export const faint = layout.controls.filter((control) => control.strongerTextCol
 export const outside = layout.controls.filter((control) => control.outside);
 
 // The phone on which the tests, the benchmark and the pictures show the page's column, as
-// Playwright emulates it.
+// Playwright emulates it; its size is the web build's (phone.json).
 export const phone = {
-  viewport: { width: 360, height: 740 },
+  viewport: JSON.parse(readFileSync(resolve(build, 'phone.json'), 'utf8')),
   deviceScaleFactor: 3,
   isMobile: true,
   hasTouch: true,
