@@ -4,7 +4,9 @@
 // column, each with the processor as it is and slowed 4 times (DevTools' CPU throttling, the
 // processor of Lighthouse's mobile profile): the first results on screen against the bare page's
 // first paint, the longest main-thread task of the start-up beside the bare page's, and one
-// keystroke; then a paste of a million digits.
+// keystroke; then a paste of a million digits. Beside the two pages it loads the calculator's
+// markup alone, without its style, scripts and faces: what no style or script of the page can
+// make faster, the floor of the first two figures.
 //   node bench/page_bench.mjs [RUNS]             (traced loads of each page, alternating;
 //                                                 default 10)
 //   node bench/page_bench.mjs --profile [RUNS]   where the main thread's time goes in a load of
@@ -12,8 +14,9 @@
 // The pages are opened from disk in Spanish, whose decimal comma the page must show from its
 // first frame. script/bench builds the page with script/web and runs this after the desktop's
 // figures (script/bench --page runs this alone).
-import { readFileSync, statSync } from 'node:fs';
-import { basename } from 'node:path';
+import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { basename, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { launchChromium } from '../tests/web/browsers/chromium.mjs';
 import { coreReadyScript, idSelector, pageFile, phone } from '../tests/web/shared.mjs';
@@ -21,6 +24,12 @@ import { kindNames, traceLoad } from './page_trace.mjs';
 
 const calculator = { file: pageFile, box: 'D(1)', core: true };
 const bare = { file: fileURLToPath(new URL('web/bare.html', import.meta.url)), box: 'box' };
+// The tokenizer's own reading: an element's text runs to its first end tag, whatever it holds.
+const markupOnly = readFileSync(pageFile, 'utf8')
+  .replace(/<(script|style)\b[^>]*>[\s\S]*?<\/\1>/g, '');
+const floorFolder = mkdtempSync(join(tmpdir(), 'page-bench-'));
+const floor = { file: join(floorFolder, 'markup-only.html') };
+writeFileSync(floor.file, markupOnly);
 const profile = process.argv[2] === '--profile';
 const runsArgument = process.argv[profile ? 3 : 2];
 const runs = Number(runsArgument ?? 10);
@@ -78,8 +87,8 @@ function options(device) {
   return { locale, ...emulated };
 }
 
-// Loads the two pages in turn, each in a context of its own; one load of each first, not counted,
-// as the browser's first page pays for starting its renderer's machinery.
+// Loads the pages in turn, each in a context of its own; one load of each first, not counted, as
+// the browser's first page pays for starting its renderer's machinery.
 async function loads(browser, device, rate) {
   const load = (target, check) => traceLoad(browser, target.file, options(device),
     { rate, after: idle * rate, profile, check });
@@ -87,27 +96,33 @@ async function loads(browser, device, rate) {
   await load(bare);
   const calculatorLoads = [];
   const bareLoads = [];
+  const floorLoads = [];
   for (let run = 0; run < runs; ++run) {
     calculatorLoads.push(await load(calculator, openingResults));
     bareLoads.push(await load(bare));
+    if (!profile) {
+      floorLoads.push(await load(floor));
+    }
   }
-  return [calculatorLoads, bareLoads];
+  return [calculatorLoads, bareLoads, floorLoads];
 }
 
 const longest = ({ tasks }) => Math.max(...tasks.map(([, duration]) => duration));
 
-function printStartUp(label, rate, calculatorLoads, bareLoads) {
-  const cm = median(calculatorLoads.map(({ painted }) => painted));
-  const bm = median(bareLoads.map(({ painted }) => painted));
+function printStartUp(label, rate, calculatorLoads, bareLoads, floorLoads) {
+  const [cm, bm, fm] = [calculatorLoads, bareLoads, floorLoads].map((all) =>
+    median(all.map(({ painted }) => painted)));
   console.log(`${label}: first results on screen, median of ${runs}: calculator ` +
               `${milliseconds(cm)} ms, bare page's first paint ${milliseconds(bm)} ms, ` +
-              `ratio ${ratio(cm, bm)} (goal ${goals.ratio.toFixed(2)})`);
-  const [cl, bl] = [calculatorLoads, bareLoads].map((all) => all.map(longest));
+              `ratio ${ratio(cm, bm)} (goal ${goals.ratio.toFixed(2)}); the markup alone ` +
+              `${milliseconds(fm)} ms, ratio ${ratio(fm, bm)}`);
+  const [cl, bl, fl] = [calculatorLoads, bareLoads, floorLoads].map((all) => all.map(longest));
   console.log(`${label}: longest main-thread task from navigation to ${idle * rate} ms after ` +
               `the load, median of ${runs}: calculator ${milliseconds(median(cl))} ms ` +
               `(at most ${milliseconds(Math.max(...cl))}), bare page ` +
               `${milliseconds(median(bl))} ms (at most ${milliseconds(Math.max(...bl))}) ` +
-              `(goal ${goals.task} ms, or the bare page's where longer)`);
+              `(goal ${goals.task} ms, or the bare page's where longer); the markup alone ` +
+              `${milliseconds(median(fl))} ms`);
 }
 
 function printProfile(label, calculatorLoads, bareLoads) {
@@ -249,12 +264,12 @@ try {
     for (const rate of rates) {
       const label = `page, ${device.name} (${device.viewport.width} x ` +
                     `${device.viewport.height})${rate === 1 ? '' : `, processor ${rate}x slower`}`;
-      const [calculatorLoads, bareLoads] = await loads(browser, device, rate);
+      const [calculatorLoads, bareLoads, floorLoads] = await loads(browser, device, rate);
       if (profile) {
         printProfile(label, calculatorLoads, bareLoads);
         continue;
       }
-      printStartUp(label, rate, calculatorLoads, bareLoads);
+      printStartUp(label, rate, calculatorLoads, bareLoads, floorLoads);
       const typed = await keystrokes(browser, label, device, rate);
       if (device.name === 'desktop' && rate === 1) {
         await paste(typed);
@@ -267,4 +282,5 @@ try {
   process.exitCode = 1;
 } finally {
   await browser.close();
+  rmSync(floorFolder, { recursive: true, force: true });
 }
