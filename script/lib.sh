@@ -92,10 +92,14 @@ start_xvfb() {  # start_xvfb FOLDER: an X server, its log in FOLDER; sets DISPLA
   export DISPLAY=":$(head -n1 "$1/display")"
 }
 
+built_page() {  # prints the path of the page that the web build wrote
+  echo "build/web/$(cat build/web/page-file)"
+}
+
 build_page_for_browser() {  # builds the page (script/web) and what drives a browser; prints its path
   script/web >&2  # its output stays in view: a compiler error must show
   install_playwright >&2
-  echo "build/web/$(cat build/web/page-file)"
+  built_page
 }
 
 install_playwright() {  # installs the npm packages of package-lock.json, Playwright among them
