@@ -24,12 +24,6 @@ import { kindNames, traceLoad } from './page_trace.mjs';
 
 const calculator = { file: pageFile, box: 'D(1)', core: true };
 const bare = { file: fileURLToPath(new URL('web/bare.html', import.meta.url)), box: 'box' };
-// The tokenizer's own reading: an element's text runs to its first end tag, whatever it holds.
-const markupOnly = readFileSync(pageFile, 'utf8')
-  .replace(/<(script|style)\b[^>]*>[\s\S]*?<\/\1>/g, '');
-const floorFolder = mkdtempSync(join(tmpdir(), 'page-bench-'));
-const floor = { file: join(floorFolder, 'markup-only.html') };
-writeFileSync(floor.file, markupOnly);
 const profile = process.argv[2] === '--profile';
 const runsArgument = process.argv[profile ? 3 : 2];
 const runs = Number(runsArgument ?? 10);
@@ -257,6 +251,13 @@ async function paste({ page }) {
 
 const size = statSync(calculator.file).size;
 console.log(`page: single file ${size} bytes (goal ${goals.size})`);
+
+// The tokenizer's own reading: an element's text runs to its first end tag, whatever it holds.
+const markupOnly = readFileSync(pageFile, 'utf8')
+  .replace(/<(script|style)\b[^>]*>[\s\S]*?<\/\1>/g, '');
+const floorFolder = mkdtempSync(join(tmpdir(), 'page-bench-'));
+const floor = { file: join(floorFolder, 'markup-only.html') };
+writeFileSync(floor.file, markupOnly);
 
 const browser = await launchChromium();
 try {
