@@ -1,4 +1,4 @@
-#include "layout/images.hpp"
+#include "layout/image_files.hpp"
 #include "layout/layout.hpp"
 
 namespace layout {

@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "icon_file.hpp"
-#include "layout/images.hpp"
+#include "layout/image_files.hpp"
 #include "layout/layout.hpp"
 #include "layout/look.hpp"
 

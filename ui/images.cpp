@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QImageReader>
 
-#include "layout/images.hpp"
+#include "layout/image_files.hpp"
 #include "ui/utf8_text.hpp"
 
 namespace ui {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "layout/controls.hpp"
-#include "layout/images.hpp"
+#include "layout/image_files.hpp"
 #include "layout/layout.hpp"
 #include "tests/ui/window_fixture.hpp"
 #include "ui/images.hpp"

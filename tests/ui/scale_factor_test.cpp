@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "layout/controls.hpp"
-#include "layout/images.hpp"
+#include "layout/image_files.hpp"
 #include "layout/layout.hpp"
 #include "layout/units.hpp"
 #include "tests/ui/window_fixture.hpp"

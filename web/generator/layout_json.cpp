@@ -6,7 +6,7 @@
 
 #include "layout/controls.hpp"
 #include "layout/faces.hpp"
-#include "layout/images.hpp"
+#include "layout/image_files.hpp"
 #include "layout/layout.hpp"
 #include "layout/look.hpp"
 #include "layout/reading.hpp"

@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "calc/number_text.hpp"
-#include "layout/images.hpp"
+#include "layout/image_files.hpp"
 #include "layout/layout.hpp"
 #include "web/generator/app_manifest.hpp"
 #include "web/generator/encoding.hpp"

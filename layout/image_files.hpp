@@ -8,8 +8,8 @@ namespace layout {
 
 // The picture and the program's icon, in every drawing that a window, a desktop, a browser or a
 // launcher shows, are files of layout/images/ drawn by tools/draw_images.cpp. They are named here
-// and nowhere else: the build takes the quoted names of this file (layout/images.cmake), so each
-// stands whole between its quotes.
+// and nowhere else: the build takes the quoted names of this file (layout/image_files.cmake), so
+// each stands whole between its quotes.
 
 // "name@2x.png" beside "name.png" is the same drawing at twice the size, for screens with two
 // device pixels to the pixel.

@@ -1,17 +1,17 @@
-# The layout's image files for the build, by the names that layout/images.hpp gives them:
+# The layout's image files for the build, by the names that layout/image_files.hpp gives them:
 #   CALCULO_WINDOW_IMAGES  the picture and the window's icons, with their sharp drawings: what the
 #                          program's resources hold
 #   CALCULO_WINDOW_ICONS   the window's icons alone, each at its own size
 #   CALCULO_ICON_FILE      the Windows program's icon file
 # each as a full path, and calculo_sharp_image() and calculo_png_size() for what follows from one.
 set(CALCULO_IMAGES_DIR ${CMAKE_CURRENT_LIST_DIR}/images)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/images.hpp)
-file(READ ${CMAKE_CURRENT_LIST_DIR}/images.hpp calculo_images_header)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/image_files.hpp)
+file(READ ${CMAKE_CURRENT_LIST_DIR}/image_files.hpp calculo_images_header)
 
 # calculo_layout_names(VAR CONSTANT): the quoted names in the header's CONSTANT.
 function(calculo_layout_names var constant)
   if(NOT calculo_images_header MATCHES " ${constant} = ([^;]*);")
-    message(FATAL_ERROR "layout/images.hpp defines no ${constant}")
+    message(FATAL_ERROR "layout/image_files.hpp defines no ${constant}")
   endif()
   string(REGEX MATCHALL "\"[^\"]+\"" names "${CMAKE_MATCH_1}")
   list(TRANSFORM names REPLACE "\"" "")
