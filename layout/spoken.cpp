@@ -5,6 +5,7 @@
 
 #include "layout/blanks.hpp"
 #include "layout/controls.hpp"
+#include "layout/utf8.hpp"
 
 namespace layout {
 namespace {
@@ -25,28 +26,6 @@ constexpr std::array<Spoken, 8> kSpokenWords = {{
     {"[-]", "sin unidad"},
     {"Coef.", "Coeficiente"},
 }};
-
-// The code point that a UTF-8 text starts with and its length in bytes; a byte that starts no
-// well-formed sequence stands for itself.
-std::pair<char32_t, std::size_t> FirstCodePoint(std::string_view text) {
-  const auto lead = static_cast<unsigned char>(text.front());
-  const std::size_t length = lead < 0xC0 || lead >= 0xF8 ? 1
-                             : lead < 0xE0               ? 2
-                             : lead < 0xF0               ? 3
-                                                         : 4;
-  if (length == 1 || length > text.size()) {
-    return {lead, 1};
-  }
-  char32_t c = lead & (0x7F >> length);
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[i]);
-    if ((next & 0xC0) != 0x80) {
-      return {lead, 1};
-    }
-    c = c << 6 | (next & 0x3F);
-  }
-  return {c, length};
-}
 
 // The text without blanks at either end and with each run of blanks inside it one space.
 std::string SingleBlanks(std::string_view text) {

@@ -7,6 +7,7 @@
 #include "layout/controls.hpp"
 #include "layout/faces.hpp"
 #include "layout/layout.hpp"
+#include "layout/utf8.hpp"
 
 namespace web {
 namespace {
@@ -64,15 +65,11 @@ std::string CharactersInStyle(const FaceStyle& style) {
       }
       continue;
     }
-    // UTF-8: a character is a lead byte and its continuation bytes.
     const std::string_view text = record.text;
     for (std::size_t at = 0; at < text.size();) {
-      std::size_t end = at + 1;
-      while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
-        ++end;
-      }
-      characters.insert(std::string(text.substr(at, end - at)));
-      at = end;
+      const std::size_t length = layout::FirstCodePoint(text.substr(at)).second;
+      characters.insert(std::string(text.substr(at, length)));
+      at += length;
     }
   }
   std::string all;
