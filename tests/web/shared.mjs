@@ -21,7 +21,9 @@ const expectedResults = resolve(build, 'tests/support/expected_results');
 
 export const boxes = layout.controls.filter((control) => control.spokenName !== undefined);
 export const inputs = boxes.filter((box) => box.id.startsWith('D('));
-export const results = Array.from({ length: 14 }, (_, index) => `R(${index})`);
+// The result boxes in the order of the native core's columns: R(0) to R(13).
+export const results = boxes.filter((box) => box.id.startsWith('R('))
+  .sort((a, b) => a.box.index - b.box.index).map((box) => box.id);
 // The controls whose text colour falls short of WCAG's contrast, and those the window never
 // shows, as the generator finds them.
 export const faint = layout.controls.filter((control) => control.strongerTextColour);
